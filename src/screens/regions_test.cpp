@@ -1,0 +1,104 @@
+// The data-screen regions: rows, colours, clearing, QUITPROGRAM and PRINTLN.
+#include "screens/regions.h"
+
+#include <gtest/gtest.h>
+
+#include "console/headless_terminal.h"
+
+namespace screens {
+namespace {
+
+using console::Attr;
+using console::Cell;
+using namespace console::colour;
+
+class RegionsTest : public ::testing::Test {
+ protected:
+  // Fills the screen with 'x' on magenta, so clearing and colours show.
+  void SetUp() override {
+    con.TEXTBACKGROUND(kMagenta);
+    con.CLRSCR();
+    for (int row = 1; row <= console::kRows; ++row) {
+      con.GOTOXY(1, row);
+      con.write(std::string(row == console::kRows ? 79 : 80, 'x'));
+    }
+  }
+  console::HeadlessTerminal term;
+  console::Console con{term};
+};
+
+TEST_F(RegionsTest, EachRegionSelectsItsRowsAndColours) {
+  const struct {
+    const char* name;
+    void (*select)(console::Console&);
+    int first, last, fg, bg;
+    bool clears;
+  } regions[] = {
+      {"W1", W1, 1, 4, kWhite, kRed, false},         {"W7", W7, 5, 22, kLightCyan, kBlue, false},
+      {"W23", W23, 23, 23, kWhite, kBlue, true},     {"W24", W24, 24, 24, kBlack, kLightGrey, true},
+      {"W25", W25, 25, 25, kLightGreen, kRed, true},
+  };
+  for (const auto& r : regions) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    r.select(con);
+    EXPECT_EQ(con.attr(),
+              (Attr{static_cast<std::uint8_t>(r.fg), static_cast<std::uint8_t>(r.bg), false}));
+    EXPECT_EQ(con.where_x(), 1);
+    EXPECT_EQ(con.where_y(), 1);
+    for (int row = 1; row <= console::kRows; ++row) {
+      const bool inside = row >= r.first && row <= r.last;
+      const Cell& cell = con.grid().at(40, row);
+      if (inside && r.clears) {
+        EXPECT_EQ(cell, (Cell{' ', con.attr()})) << row;
+      } else {
+        EXPECT_EQ(cell.ch, 'x') << row;
+        EXPECT_EQ(cell.attr.bg, kMagenta) << row;
+      }
+    }
+    con.write("#");
+    EXPECT_EQ(con.grid().at(1, r.first).ch, '#');
+    con.GOTOXY(1, r.last - r.first + 2);  // one row past the region: ignored
+    EXPECT_EQ(con.where_y(), 1);
+  }
+}
+
+TEST_F(RegionsTest, QuitprogramClearsTheWholeScreenAndEndsWithZero) {
+  W23(con);
+  try {
+    QUITPROGRAM(con);
+    FAIL() << "QUITPROGRAM returned";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.code, 0);
+  }
+  for (int row = 1; row <= console::kRows; ++row) {
+    for (int col = 1; col <= console::kColumns; ++col) {
+      ASSERT_EQ(con.grid().at(col, row), (Cell{' ', Attr{kLightGrey, kBlack, false}}));
+    }
+  }
+  EXPECT_EQ(term.shows(), 1) << "the cleared screen is shown before the end";
+}
+
+TEST_F(RegionsTest, PrintlnWritesAYellowHeadingAndAnEmptyLine) {
+  con.WINDOW(1, 1, 80, 24);
+  con.TEXTBACKGROUND(kBlack);
+  con.TEXTCOLOR(kLightCyan);
+  con.CLRSCR();
+  PRINTLN(con, "  Heading");
+  con.write("body");
+  EXPECT_EQ(con.grid().at(3, 1), (Cell{'H', Attr{kYellow, kBlack, false}}));
+  EXPECT_EQ(con.grid().at(1, 2).ch, ' ');
+  EXPECT_EQ(con.grid().at(1, 3), (Cell{'b', Attr{kLightCyan, kBlack, false}}));
+}
+
+TEST_F(RegionsTest, PrintlnOfAnEmptyStringGivesTwoEmptyLines) {
+  con.WINDOW(1, 1, 80, 24);
+  con.TEXTCOLOR(kWhite);
+  PRINTLN(con, "");
+  EXPECT_EQ(con.where_y(), 3);
+  EXPECT_EQ(con.attr().fg, kLightCyan);
+  EXPECT_EQ(con.grid().at(1, 1).ch, 'x') << "nothing is erased";
+}
+
+}  // namespace
+}  // namespace screens
