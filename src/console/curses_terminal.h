@@ -1,0 +1,53 @@
+// The real terminal: shows the console's grid on the user's terminal through
+// curses and decodes its keys into what READKEY delivers. All curses calls of
+// the program live in curses_terminal.cpp.
+//
+// It draws the 80 x 25 grid at the terminal's top-left, sending only the
+// cells that changed; maps the 16-colour text palette to the terminal's
+// colours (bright foregrounds as bold on an 8-colour terminal, attributes on
+// a terminal without colour); asks for a larger terminal while it is smaller
+// than 80 x 25 and redraws whole when it is large enough again; and ends the
+// wait for a key on end of input (InputEnded) or on an ending signal
+// (TerminalSignal). The terminal's modes, cursor and colours are restored
+// when the object is destroyed, and on a fatal signal.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "console/terminal.h"
+
+namespace console {
+
+// Thrown from read_key when SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived; the
+// program ends with exit code 128 + signo.
+struct TerminalSignal : std::runtime_error {
+  explicit TerminalSignal(int s) : std::runtime_error("ended by a signal"), signo(s) {}
+  int signo;
+};
+
+class CursesTerminal : public Terminal {
+ public:
+  // Opens the terminal; nullptr with `error` set to one line saying what the
+  // program needs when stdin or stdout is not a terminal or TERM is unset or
+  // unknown. Only one may exist at a time.
+  static std::unique_ptr<CursesTerminal> open(std::string& error);
+  ~CursesTerminal() override;
+
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void show(const Grid& grid, int col, int row) override;
+  Key read_key() override;
+
+  // Restores the terminal and leaves it cleared, cursor at the top-left: the
+  // way out after the user quits.
+  void close_cleared();
+
+ private:
+  CursesTerminal();
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace console

@@ -1,0 +1,42 @@
+// quendral: the interactive designer of a short, coil-loaded, ground-mounted
+// vertical antenna, on an 80 x 25 colour text screen. Takes no arguments.
+// Exit codes: 0 after "Q"; 1 when no usable terminal is there or the keyboard
+// input ends; 128 + the signal's number after SIGINT, SIGTERM, SIGHUP or
+// SIGQUIT. The terminal is restored on every way out.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "flow/program.h"
+#include "model/design.h"
+#include "screens/regions.h"
+
+int main() {
+  std::string error;
+  std::unique_ptr<console::CursesTerminal> terminal = console::CursesTerminal::open(error);
+  if (!terminal) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  console::Console con(*terminal);
+  model::Design design;
+  try {
+    flow::run(con, design);
+  } catch (const screens::ProgramExit& e) {
+    terminal->close_cleared();
+    return e.code;
+  } catch (const console::TerminalSignal& s) {
+    terminal.reset();
+    return 128 + s.signo;
+  } catch (const console::InputEnded&) {
+    terminal.reset();
+    return 1;
+  } catch (const std::exception& e) {
+    terminal.reset();
+    std::fprintf(stderr, "quendral: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,158 @@
+#include "flow/program.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "entry/fields.h"
+#include "model/calculate.h"
+#include "model/limits.h"
+#include "screens/frames.h"
+#include "screens/pages.h"
+#include "screens/regions.h"
+#include "screens/results.h"
+
+namespace flow {
+namespace {
+
+using model::Design;
+using model::Input;
+
+constexpr std::string_view kCoilLengthWarning =
+    "  Coil length > 1/3 overall height.  Decreased accuracy near top of antenna.";
+constexpr std::string_view kHeightWarning =
+    "     Overall height has been reduced to 0.24 wavelengths.   Now continue.";
+constexpr std::string_view kStepMenu =
+    " Vary Ant height: 1,2   Coil ht: 3,4   Coil len: 5,6   Coil dia: 7,8  Freq: 9,0";
+constexpr std::string_view kCommandMenu =
+    " Hit H,L,U,C,J,P,G,F to change data.   I(ntroduction) or Q(uit) program ... ";
+constexpr std::string_view kAcceptedKeys = "0123456789CFGHIJLPQU";
+
+// A step key: the input it changes and how. A step that would make the
+// input infinite leaves it unchanged.
+struct Step {
+  char key;
+  Input input;
+  enum class Op { kDivide, kMultiply, kSubtract, kAdd } op;
+  double by;
+};
+
+constexpr Step kSteps[] = {
+    {'1', Input::kHA, Step::Op::kDivide, 1.01},  {'2', Input::kHA, Step::Op::kMultiply, 1.01},
+    {'3', Input::kK, Step::Op::kSubtract, 0.15}, {'4', Input::kK, Step::Op::kAdd, 0.15},
+    {'5', Input::kCL, Step::Op::kDivide, 1.01},  {'6', Input::kCL, Step::Op::kMultiply, 1.01},
+    {'7', Input::kCD, Step::Op::kDivide, 1.01},  {'8', Input::kCD, Step::Op::kMultiply, 1.01},
+    {'9', Input::kF, Step::Op::kDivide, 1.002},  {'0', Input::kF, Step::Op::kMultiply, 1.002},
+};
+
+// A letter key: the input it re-enters.
+struct Reentry {
+  char key;
+  void (*enter)(console::Console&, Design&);
+};
+
+constexpr Reentry kReentries[] = {
+    {'H', entry::ENTERANTENNAHEIGHT},    {'L', entry::ENTERLOWERANTDIAMETER},
+    {'U', entry::ENTERUPPERANTDIAMETER}, {'C', entry::ENTERCOILLENGTH},
+    {'J', entry::ENTERCOILDIAMETER},     {'P', entry::ENTERCOILHEIGHT},
+    {'G', entry::ENTERGROUNDOHMS},       {'F', entry::ENTERFREQUENCY},
+};
+
+// The header echo of each pass, in its order.
+constexpr Input kPassEcho[] = {Input::kK, Input::kHA, Input::kCL, Input::kF, Input::kCD};
+
+double stepped(const Step& s, double v) {
+  switch (s.op) {
+    case Step::Op::kDivide:
+      return v / s.by;
+    case Step::Op::kMultiply:
+      return v * s.by;
+    case Step::Op::kSubtract:
+      return v - s.by;
+    case Step::Op::kAdd:
+      return v + s.by;
+  }
+  return v;
+}
+
+void apply_step(const Step& s, Design& d) {
+  double& value = model::input_ref(d, s.input);
+  const double next = stepped(s, value);
+  if (std::isfinite(next)) value = next;
+}
+
+void start_loop(console::Console& con, Design& d) {
+  do {
+    screens::INTRODUCTION(con, d);
+  } while (d.CHOICE != 'E');
+}
+
+void show_warnings(console::Console& con, const Design& d) {
+  using namespace console::colour;
+  screens::W23(con);
+  if (d.CL / 1000 > d.HA / 3) {
+    con.TEXTBACKGROUND(kLightGrey);
+    con.TEXTCOLOR(kBlack);
+    con.CLRSCR();
+    con.write(kCoilLengthWarning);
+  }
+  if (d.FLAG == 1) {
+    con.TEXTCOLOR(kYellow + kBlink);
+    con.write(kHeightWarning);
+  }
+}
+
+void show_menus(console::Console& con) {
+  screens::W24(con);
+  con.write(kStepMenu);
+  screens::W25(con);
+  con.write(kCommandMenu);
+}
+
+char read_command(console::Console& con, Design& d) {
+  do {
+    d.CHOICE = console::upcase(con.READKEY());
+  } while (kAcceptedKeys.find(d.CHOICE) == std::string_view::npos);
+  return d.CHOICE;
+}
+
+void act(console::Console& con, Design& d, char key) {
+  if (key == 'Q') screens::QUITPROGRAM(con);
+  for (const Step& s : kSteps) {
+    if (s.key == key) return apply_step(s, d);
+  }
+  for (const Reentry& r : kReentries) {
+    if (r.key == key) return r.enter(con, d);
+  }
+}
+
+}  // namespace
+
+void entry_sequence(console::Console& con, Design& d) {
+  screens::INPUTDATAWINDOW(con);
+  screens::OUTPUTDATAWINDOW(con);
+  for (const entry::Field& f : entry::fields()) entry::enter_field(con, d, f.input);
+}
+
+bool data_screen_pass(console::Console& con, Design& d) {
+  model::hold_pass_limits(d);
+  for (Input input : kPassEcho) entry::echo_input(con, d, input);
+  model::CALCULATE(d);
+  if (d.FLAG == 1) entry::echo_input(con, d, Input::kHA);  // the reduced height
+  screens::DISPLAY(con, d);
+  show_warnings(con, d);
+  show_menus(con);
+  const char key = read_command(con, d);
+  act(con, d, key);
+  return key != 'I';
+}
+
+void run(console::Console& con, Design& d) {
+  for (;;) {
+    start_loop(con, d);
+    entry_sequence(con, d);
+    while (data_screen_pass(con, d)) {
+    }
+  }
+}
+
+}  // namespace flow

@@ -1,0 +1,21 @@
+// The fixed labels of the data screen: the input labels of the header area
+// (rows 1-4) and the result labels of the results area (rows 5-22). Each
+// procedure clears its area and draws its labels once, leaving blank fields
+// into which the values are later written in place.
+//
+// Header value fields, 8 columns: columns 27-34 (left) and 70-77 (right).
+// Results value fields, 8 columns at column 38 of each label row, and the
+// wire gauge in 3 columns at column 62 of row 6 of the area.
+#pragma once
+
+#include "console/console.h"
+
+namespace screens {
+
+// Selects W1, light green on red, clears it and writes the four label rows.
+void INPUTDATAWINDOW(console::Console& con);
+
+// Selects W7, light cyan on blue, clears it and writes the 18 label rows.
+void OUTPUTDATAWINDOW(console::Console& con);
+
+}  // namespace screens
