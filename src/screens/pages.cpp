@@ -118,7 +118,7 @@ class PageWriter {
   }
 
   console::Console& con_;
-  int height_;
+  [[maybe_unused]] int height_;  // read only by the invariant check
   bool line_open_ = false;  // a line has been written and not yet ended
   bool gap_due_ = false;    // the next paragraph needs an empty line first
 };

@@ -23,8 +23,9 @@ bool is_non_finite_text(std::string word) {
   return word == "nan" || word == "inf" || word == "infinity" || word.rfind("nan(", 0) == 0;
 }
 
+// The prompt line (row 25) is left out: it echoes whatever the user types.
 void check_screen_text(const console::Grid& grid) {
-  for (int row = 1; row <= console::kRows; ++row) {
+  for (int row = 1; row < console::kRows; ++row) {
     std::string word;
     for (int col = 1; col <= console::kColumns + 1; ++col) {
       const char c = col <= console::kColumns ? grid.at(col, row).ch : ' ';
