@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 
 #undef lines  // term.h defines these as macros over the terminfo data
@@ -47,11 +48,21 @@ void on_fatal_signal(int signo) {
   std::raise(signo);
 }
 
+bool ignored(int signo) {
+  struct sigaction old {};
+  sigaction(signo, nullptr, &old);
+  return old.sa_handler == SIG_IGN;
+}
+
 void install_signal_handlers() {
   struct sigaction sa {};
   sa.sa_handler = on_ending_signal;
   sigemptyset(&sa.sa_mask);
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(s, &sa, nullptr);
+  // A signal ignored at start stays ignored, as under nohup; a hang-up then
+  // shows as the end of input.
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    if (!ignored(s)) sigaction(s, &sa, nullptr);
+  }
   sa.sa_handler = on_fatal_signal;
   sa.sa_flags = SA_RESETHAND;
   for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(s, &sa, nullptr);
@@ -160,6 +171,7 @@ struct CursesTerminal::State {
   bool full_redraw = true;
   Grid last;  // the latest grid handed to show()
   int cursor_col = 1, cursor_row = 1;
+  std::deque<Key> held;  // keys typed while the terminal was too small
   bool closed = false;
 };
 
@@ -275,9 +287,15 @@ Key CursesTerminal::read_key() {
       continue;
     }
     if (ch != ERR) {
-      if (!big_enough()) continue;  // keys wait while the notice is shown
-      if (const std::optional<Key> key = decode(ch)) return *key;
+      const std::optional<Key> key = decode(ch);
+      if (key) s.held.push_back(*key);
       continue;
+    }
+    // Keys typed while the notice is shown wait until the screen is back.
+    if (big_enough() && !s.held.empty()) {
+      const Key key = s.held.front();
+      s.held.pop_front();
+      return key;
     }
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&pfd, 1, 250);

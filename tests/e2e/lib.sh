@@ -3,7 +3,8 @@
 # Usage: source lib.sh; e2e_start "cmd ..." [cols rows [TERM]]; ...; e2e_end
 set -euo pipefail
 
-E2E_SOCKET="quendral-e2e-$$-$RANDOM"
+E2E_RUN=0
+E2E_SOCKET="quendral-e2e-$$-0"
 E2E_DIR=$(mktemp -d)
 E2E_FAILS=0
 trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' EXIT
@@ -13,11 +14,18 @@ tm() { tmux -L "$E2E_SOCKET" "$@"; }
 # Starts `cmd` in a detached pane; its exit code lands in $E2E_DIR/rc.
 e2e_start() {
   local cmd=$1 cols=${2:-80} rows=${3:-25} term=${4:-xterm-256color}
+  # A fresh tmux server each time: a killed one may still hold its socket.
+  E2E_RUN=$((E2E_RUN + 1))
+  E2E_SOCKET="quendral-e2e-$$-$E2E_RUN"
+  rm -f "$E2E_DIR/rc"
   tm -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    "env TERM=$term LC_ALL=${E2E_LC_ALL:-C.UTF-8} $cmd; echo \$? > $E2E_DIR/rc; sleep 30"
+    "export TERM=$term LC_ALL=${E2E_LC_ALL:-C.UTF-8}; $cmd; echo \$? > $E2E_DIR/rc; sleep 30"
   tm set-option -g status off >/dev/null
   tm resize-window -t e2e -x "$cols" -y "$rows" 2>/dev/null || true
 }
+
+# Ends the pane's program and its tmux server.
+e2e_stop() { tm kill-server 2>/dev/null || true; }
 
 e2e_keys() { tm send-keys -t e2e "$@"; }
 # Sends text literally, one key per character.

@@ -1,0 +1,118 @@
+// posix_spawn with stdout and stderr redirected to temporary files, which
+// are read back once the child has ended: no pipe can fill up and block.
+#include "calc_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace cli_test {
+namespace {
+
+std::string temp_template() {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/quendral-calc-XXXXXX";
+}
+
+std::string make_temp(int& fd) {
+  std::string path = temp_template();
+  fd = mkstemp(path.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  return path;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// environ with the overrides applied in order; "NAME=" removes NAME.
+std::vector<std::string> child_environment(const std::vector<std::string>& env) {
+  std::map<std::string, std::string> vars;
+  const auto put = [&vars](const std::string& entry, bool remove_empty) {
+    const std::size_t eq = entry.find('=');
+    const std::string name = entry.substr(0, eq);
+    if (remove_empty && eq + 1 == entry.size()) {
+      vars.erase(name);
+    } else {
+      vars[name] = entry;
+    }
+  };
+  for (char** e = environ; *e != nullptr; ++e) put(*e, false);
+  put("LC_ALL=C", true);
+  put("COLUMNS=", true);
+  for (const auto& entry : env) put(entry, true);
+  std::vector<std::string> result;
+  for (const auto& [name, entry] : vars) result.push_back(entry);
+  return result;
+}
+
+}  // namespace
+
+CalcRun run_calc(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  int out_fd = -1, err_fd = -1;
+  const std::string out_path = make_temp(out_fd);
+  const std::string err_path = make_temp(err_fd);
+
+  std::vector<std::string> argv_text = {QUENDRAL_CALC_EXE};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text = child_environment(env);
+  std::vector<char*> envp;
+  for (auto& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err_fd, STDERR_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out_fd);
+  close(err_fd);
+
+  CalcRun run;
+  int status = 0;
+  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    run.exit_code = WEXITSTATUS(status);
+  }
+  run.out = slurp(out_path);
+  run.err = slurp(err_path);
+  unlink(out_path.c_str());
+  unlink(err_path.c_str());
+  return run;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TempFile::TempFile(const std::string& content) {
+  int fd = -1;
+  path_ = make_temp(fd);
+  close(fd);
+  std::ofstream(path_, std::ios::binary) << content;
+}
+
+TempFile::~TempFile() {
+  unlink(path_.c_str());
+}
+
+}  // namespace cli_test

@@ -1,0 +1,37 @@
+// Runs the built quendral-calc as a child process and collects its exit
+// code, stdout and stderr, for the end-to-end tests. The child gets the
+// test's environment with LC_ALL=C and without COLUMNS unless `env` sets
+// them; an entry "NAME=" with an empty value removes NAME.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli_test {
+
+struct CalcRun {
+  int exit_code = -1;  // -1 when the child did not exit normally
+  std::string out;
+  std::string err;
+};
+
+CalcRun run_calc(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+
+// The lines of `text` without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
+// A file under the temporary directory holding `content`; removed when the
+// object goes.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& content);
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace cli_test

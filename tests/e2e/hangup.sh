@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# When the terminal closes, the program is gone within 2 s, having used well
+# under a second of CPU; also when SIGHUP is ignored, as under nohup, where
+# the closed terminal shows as the end of input (exit code 1).
+source "$(dirname "$0")/lib.sh"
+bin=$1
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo gone; }
+
+hangup_case() {
+  local name=$1 prefix=$2
+  e2e_start "$prefix sh -c 'echo \$\$ > $E2E_DIR/pid; exec \"\$0\"' $bin; echo \$? > $E2E_DIR/rc2"
+  e2e_wait_for "Program Name: QUENDRAL.exe"
+  local pid
+  pid=$(cat "$E2E_DIR/pid")
+  e2e_stop  # closes the pane's terminal
+  local i gone=no
+  for ((i = 0; i < 40; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then gone=yes; break; fi
+    sleep 0.05
+  done
+  check "$name: process gone within 2 s" "yes" "$gone"
+  [ "$gone" = yes ] || kill -9 "$pid"
+  rm -f "$E2E_DIR/pid"
+}
+
+hangup_case "hang-up" ""
+hangup_case "hang-up with SIGHUP ignored" "trap '' HUP;"
+
+# CPU used while waiting idle, then across a hang-up with SIGHUP ignored.
+e2e_start "trap '' HUP; sh -c 'echo \$\$ > $E2E_DIR/pid; exec \"\$0\"' $bin"
+e2e_wait_for "Program Name: QUENDRAL.exe"
+pid=$(cat "$E2E_DIR/pid")
+sleep 1
+before=$(cpu_ticks "$pid")
+e2e_stop
+sleep 0.3
+after=$(cpu_ticks "$pid")
+check "idle and after hang-up: no spinning" "ok" \
+  "$([ "$after" = gone ] || [ $((after - before)) -lt 20 ] && echo ok || echo "$before -> $after ticks")"
+kill -9 "$pid" 2>/dev/null || true
+e2e_end
