@@ -1,0 +1,200 @@
+// The design calculation of the loaded vertical: height limit, coil position,
+// the two conductor sections as transmission lines, the coil that resonates
+// them, its self-capacitance and losses, the feedpoint impedance, the
+// radiation resistance and the efficiencies. Each statement is written in the
+// order and grouping of the model, so its rounding matches the figures users
+// check; the only additions are the guards that turn a value without meaning
+// into a quiet NaN before an operation could produce an infinity or raise a
+// floating-point exception.
+#include "model/calculate.h"
+
+#include <cmath>
+#include <limits>
+
+namespace model {
+namespace {
+
+constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kPi = 3.141592653589793;
+constexpr double kTangentClamp = 1.570796;  // just below pi/2
+constexpr double kLightSpeed = 300;         // m/us
+constexpr double kHeightLimit = 72;         // 0.24 wavelength times 300
+constexpr double kReducedHeight = 71.999;   // just below it, so a second pass leaves it
+constexpr double kMinInductance = 0.01;     // uH
+constexpr double kMinTurns = 0.2;
+constexpr double kQuarterWaveRR = 36.57;  // ohm, reference for EFF2
+
+// a / b; NaN when b is zero or the quotient overflows. Comparisons with NaN
+// here and below are the quiet kind, so a NaN operand raises no exception.
+double quot(double a, double b) {
+  if (b == 0) return kUndefined;
+  const double q = a / b;
+  return std::isinf(q) ? kUndefined : q;
+}
+
+// sqrt(x); NaN for a negative x.
+double root(double x) {
+  return std::isless(x, 0.0) ? kUndefined : std::sqrt(x);
+}
+
+// ln(x); NaN for x that is not positive.
+double ln(double x) {
+  return std::isgreater(x, 0.0) ? std::log(x) : kUndefined;
+}
+
+// Steps 1 to 3: FLAG, OMEGA, LAMBDA and the 0.24-wavelength height limit.
+void apply_height_limit(Design& d) {
+  d.FLAG = 0;
+  d.OMEGA = d.F * kTwoPi;
+  d.LAMBDA = quot(kLightSpeed, d.F);
+  if (std::isgreater(d.HA, quot(kHeightLimit, d.F))) {
+    d.FLAG = 1;
+    d.HA = quot(kReducedHeight, d.F);
+  }
+}
+
+// Steps 4 and 5: the coil's midpoint and the conductor left below and above
+// it. No conductor is left when the coil is as long as the antenna.
+void place_coil(Design& d) {
+  if (std::isless(d.CL / 1000, d.HA)) {
+    d.HC = d.CL / 2000 + (d.K * 0.01) * (d.HA - d.CL / 1000);
+  } else {
+    d.HC = kUndefined;
+  }
+  d.L1 = d.HC - d.CL / 2000;
+  d.L2 = (d.HA - d.HC) - d.CL / 2000;
+}
+
+// Steps 6 to 9: the two sections as lines; returns the reactance the coil
+// must present so that the lower section's input reactance is zero.
+double required_reactance(Design& d) {
+  double A = quot(d.L1 * 2000, d.DIA1);
+  d.ZO1 = conductor_bracket(A) * 60;
+  A = quot(d.L2 * 2000, d.DIA2);
+  d.ZO2 = conductor_bracket(A) * 60;
+  d.A1 = quot(d.L1 * kTwoPi, d.LAMBDA);
+  d.A2 = quot(d.L2 * kTwoPi, d.LAMBDA);
+  return quot(d.ZO2, TANGENT(d.A2)) - d.ZO1 * TANGENT(d.A1);
+}
+
+// Steps 11 to 18: the winding that, shunted by the self-capacitance,
+// presents A; its turns, wire, loss and Q, and the Q-corrected inductance.
+void wind_coil(Design& d, double A) {
+  d.XL = quot(A * d.XSELF, A + d.XSELF);
+  d.UHC = quot(d.XL, d.OMEGA);
+  if (std::isless(d.UHC, kMinInductance)) d.UHC = kMinInductance;
+  d.N = quot(root(d.UHC * (d.CL * 1013 + d.CD * 457)), d.CD);
+  if (std::isless(d.N, kMinTurns)) d.N = kMinTurns;
+  d.WIREDIA = quot(d.CL * RATIO, d.N);
+  d.WIRELEN = d.N * 2 * kPi * d.CD / 1000;
+  d.RCOIL = quot(root(d.F) * 1.7 * d.WIRELEN / 12, d.WIREDIA);
+  d.QC = quot(d.XL, d.RCOIL);
+  d.UHC = d.UHC * root(quot(4, d.QC * d.QC) + 1);
+}
+
+// Step 20: skin-effect loss of the two conductors, referred to the feedpoint.
+void conductor_loss(Design& d) {
+  const double root_f = root(d.F);
+  d.R1 = quot(root_f * d.L1 / 12, d.DIA1) * (1 - std::sin(d.A1) * 0.5);
+  const double cos_a1 = std::cos(d.A1);
+  d.R2 = quot(root_f * d.L2 / 12, d.DIA2) * cos_a1 * cos_a1 / 2;
+  d.RW = d.R1 + d.R2;
+}
+
+// Steps 23 to 27: feedpoint resistance, efficiencies, loss in dB, wire gauge.
+void rate_design(Design& d) {
+  d.RT = ((d.RR + d.RIN) + d.RW) + d.RG;
+  d.EFF1 = quot(d.RR, d.RT);
+  d.EFF2 = quot(kQuarterWaveRR, d.RG + kQuarterWaveRR);
+  d.DB = ln(quot(d.EFF2, d.EFF1)) * 4.343;
+  d.AWG = ln(quot(8.25, d.WIREDIA)) * 8.686;
+}
+
+}  // namespace
+
+double TANGENT(double M) {
+  if (std::isgreater(M, kTangentClamp)) M = kTangentClamp;
+  if (std::isinf(M)) return kUndefined;  // only -infinity is left
+  return std::sin(M) / std::cos(M);
+}
+
+double CUBE(double P) {
+  return P * P * P;
+}
+
+double conductor_bracket(double x) {
+  if (!std::isgreater(x, 0.0)) return kUndefined;
+  const double b = std::log(x + std::sqrt(x * x + 1)) + 1 / x - std::sqrt(1 / x / x + 1);
+  // Invariant: b > 0 for x > 0; a zero or infinite b comes only from overflow
+  // or total cancellation at extreme x.
+  return std::isfinite(b) && b > 0 ? b : kUndefined;
+}
+
+void DOCOILSELFCAPACITANCE(Design& d) {
+  double G = quot(d.CL, d.CD) / 2;
+  G = conductor_bracket(G);
+  d.PF = quot(d.CL * 13.3, G) / 1000;
+  d.XSELF = quot(quot(1000000, d.OMEGA), d.PF);
+}
+
+void DOINPUTZ(Design& d) {
+  double B = 1 - d.OMEGA * d.OMEGA * d.UHC * d.PF / 1000000;
+  const double loss = d.OMEGA * d.PF * d.RCOIL / 1000000;
+  double A = B * B + loss * loss;
+  d.R3 = quot(d.RCOIL, A);
+  d.X3 = quot(d.OMEGA * d.UHC * B - d.OMEGA * d.PF * d.RCOIL * d.RCOIL / 1000000, A);
+  d.Q3 = quot(d.X3, d.R3);
+  d.X3 = d.X3 - quot(d.ZO2, TANGENT(d.A2));
+  A = std::cos(2 * d.A1);
+  B = std::sin(2 * d.A1);
+  const double sum = d.R3 + d.ZO1;
+  double X = sum * sum + d.X3 * d.X3;
+  const double C = quot(d.R3 * d.R3 - d.ZO1 * d.ZO1 + d.X3 * d.X3, X);
+  const double D = quot(2 * d.ZO1 * d.X3, X);
+  X = (A - C) * (A - C) + (B - D) * (B - D);
+  d.RIN = quot(d.ZO1 * (1 - C * C - D * D), X);
+  d.XIN = quot(2 * d.ZO1 * (A * D - B * C), X);
+}
+
+void DORADRES(Design& d) {
+  const double B1 = quot(d.HC * kTwoPi, d.LAMBDA);
+  const double B2 = quot((d.HA - d.HC) * kTwoPi, d.LAMBDA);
+  const double quarter = quot(d.HA * 4, d.LAMBDA);
+  const double U = root(1 - CUBE(quot(d.F, d.FSELF)) * 0.78 * (1 - quarter * quarter));
+  const double EH = U * std::sin(B1) + TANGENT(B2 / 2) * std::cos(B1);
+  d.RR = EH * EH * 37.5;
+}
+
+void design_from_reactance(Design& d, double A) {
+  DOCOILSELFCAPACITANCE(d);
+  wind_coil(d, A);
+  DOINPUTZ(d);
+  conductor_loss(d);
+  d.FSELF = quot(159.15494309189535, root(d.UHC * d.PF));
+  DORADRES(d);
+  rate_design(d);
+}
+
+void CALCULATE(Design& d) {
+  apply_height_limit(d);
+  place_coil(d);
+  const double A = required_reactance(d);
+  design_from_reactance(d, A);
+}
+
+Design design_for(const Inputs& in) {
+  Design d;
+  d.HA = in.HA;
+  d.DIA1 = in.DIA1;
+  d.DIA2 = in.DIA2;
+  d.CL = in.CL;
+  d.CD = in.CD;
+  d.K = in.K;
+  d.RG = in.RG;
+  d.F = in.F;
+  CALCULATE(d);
+  return d;
+}
+
+}  // namespace model
