@@ -1,0 +1,107 @@
+// Every command and the bare tool share the input options; a command's own
+// arguments come from its row of the command table. The options are plain
+// strings to CLI11, so all number and unit parsing, and its messages, are
+// the tool's own.
+#include "cli/app.h"
+
+#include <string>
+
+#include "cli/quantity.h"
+#include "cli/results.h"
+#include "cli/usage_error.h"
+
+#ifndef QUENDRAL_VERSION
+#define QUENDRAL_VERSION "unknown"
+#endif
+
+namespace cli {
+namespace {
+
+constexpr const char* kName = "quendral-calc";
+
+std::string input_help(const InputSpec& spec) {
+  const std::string units = unit_list(spec.dimension);
+  return std::string(spec.caption) + ", " + std::string(spec.screen_unit) +
+         (units.empty() ? "" : " (units: " + units + ")");
+}
+
+// An option whose text, the last one given, lands in `target`.
+CLI::Option* add_text_option(CLI::App& app, const std::string& name,
+                             std::optional<std::string>& target, const std::string& help) {
+  return app
+      .add_option_function<std::string>(
+          name, [&target](const std::string& text) { target = text; }, help)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+void add_shared_options(CLI::App& app, Invocation& invocation) {
+  for (const auto& spec : kInputs) {
+    const bool plain = spec.dimension == Dimension::kPercent || spec.dimension == Dimension::kOhms;
+    add_text_option(app, "--" + std::string(spec.option),
+                    invocation.inputs[static_cast<std::size_t>(spec.input)], input_help(spec))
+        ->type_name(plain ? "NUMBER" : "QUANTITY");
+  }
+  add_text_option(app, "--from", invocation.from_file,
+                  "read the inputs from a JSON file as --json writes it; options override it")
+      ->type_name("FILE");
+  app.add_flag("--json", invocation.json, "every input and result at full precision, as JSON");
+  app.add_flag("--csv", invocation.csv, "a CSV header line, then the values at full precision");
+}
+
+std::string one_line(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& subs) {
+  app.description(
+      "The design of a short coil-loaded vertical antenna from the command line. Lengths may "
+      "carry a unit (10ft, 25.4mm), frequencies MHz or kHz. Every result is limited and "
+      "calculated as on the data screen.");
+  app.set_version_flag("--version", std::string(kName) + " " + QUENDRAL_VERSION);
+  app.require_subcommand(0, 1);
+  add_shared_options(app, invocation);
+  app.footer("Results, as named in CSV, JSON and sweep --y: " + result_names_with_units());
+  for (const Command* command : kCommands) {
+    CLI::App* sub = app.add_subcommand(std::string(command->name), std::string(command->summary));
+    add_shared_options(*sub, invocation);
+    command->add_arguments(*sub, invocation);
+    subs.push_back(sub);
+  }
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+        const Surroundings& surroundings) {
+  Invocation invocation;
+  CLI::App app{"", kName};
+  std::vector<CLI::App*> subs;
+  configure(app, invocation, subs);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return app.exit(e, out, err);
+  } catch (const CLI::ParseError& e) {
+    err << kName << ": " << one_line(e.what()) << "\n";
+    return 2;
+  }
+  const Command* command = kCommands.front();
+  for (std::size_t i = 0; i < subs.size(); ++i) {
+    if (subs[i]->parsed()) command = kCommands[i];
+  }
+  try {
+    const Outcome outcome = command->run(invocation, surroundings);
+    out << outcome.out << std::flush;
+    for (const auto& note : outcome.notes) err << note << "\n";
+  } catch (const UsageError& e) {
+    err << kName << ": " << e.what() << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,97 @@
+// The notes compare each input before and after the limits. The height can
+// be changed twice: raised to its lower limit, then reduced to 0.24
+// wavelength by the calculation, which CALCULATE signals through FLAG.
+#include "cli/held_design.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "cli/results.h"
+#include "model/calculate.h"
+
+namespace cli {
+namespace {
+
+std::string limit_note(const InputSpec& spec, double given, double held) {
+  const char* how = held > given ? " raised to its lower limit: " : " lowered to its upper limit: ";
+  return std::string(spec.option) + how + note_text(held) + " " + std::string(spec.unit);
+}
+
+std::string undefined_note(const model::Design& d) {
+  std::string names;
+  for (const auto& r : kResults) {
+    if (std::isfinite(r.value(d))) continue;
+    names += (names.empty() ? "" : ", ") + std::string(r.key);
+  }
+  std::string note = "the model cannot evaluate this design; undefined (---): " + names;
+  if (d.CL / 1000 >= d.HA) note += " (the coil is as long as the antenna or longer)";
+  return note;
+}
+
+bool has_undefined(const model::Design& d) {
+  for (const auto& r : kResults) {
+    if (!std::isfinite(r.value(d))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string shortest_text(double value) {
+  if (!std::isfinite(value)) return "---";
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+std::string note_text(double value) {
+  if (!std::isfinite(value)) return "---";
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+HeldDesign limited_design(const InputValues& given) {
+  HeldDesign held;
+  model::Design& d = held.design;
+  for (const auto& spec : kInputs) {
+    model::input_ref(d, spec.input) =
+        model::hold_typed(spec.input, given[static_cast<std::size_t>(spec.input)]);
+  }
+  model::hold_pass_limits(d);
+  for (const auto& spec : kInputs) {
+    const double before = given[static_cast<std::size_t>(spec.input)];
+    const double after = model::input_value(d, spec.input);
+    if (after != before) held.notes.push_back(limit_note(spec, before, after));
+  }
+  model::CALCULATE(d);
+  if (d.FLAG == 1) {
+    held.notes.push_back("height reduced to 0.24 wavelength: " + note_text(d.HA) + " m");
+  }
+  return held;
+}
+
+std::vector<std::string> result_notes(const model::Design& d) {
+  std::vector<std::string> notes;
+  if (d.CL / 1000 > d.HA / 3) {
+    notes.push_back("coil length > 1/3 overall height: decreased accuracy near top of antenna");
+  }
+  if (has_undefined(d)) notes.push_back(undefined_note(d));
+  return notes;
+}
+
+HeldDesign held_design(const InputValues& given) {
+  HeldDesign held = limited_design(given);
+  for (auto& note : result_notes(held.design)) held.notes.push_back(std::move(note));
+  return held;
+}
+
+InputValues inputs_of(const model::Design& design) {
+  InputValues values{};
+  for (const auto& spec : kInputs) {
+    values[static_cast<std::size_t>(spec.input)] = model::input_value(design, spec.input);
+  }
+  return values;
+}
+
+}  // namespace cli

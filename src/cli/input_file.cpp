@@ -1,0 +1,75 @@
+// The whole file is read first, so a read error and a parse error are told
+// apart; every shape error names the member at fault.
+#include "cli/input_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "cli/usage_error.h"
+
+namespace cli {
+namespace {
+
+[[noreturn]] void fail(std::string_view source, const std::string& why) {
+  throw UsageError("--from: '" + std::string(source) + "' " + why);
+}
+
+std::string one_line(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+double input_number(const nlohmann::json& value, const InputSpec& spec, std::string_view source) {
+  const std::string where =
+      "--from '" + std::string(source) + "': inputs." + std::string(spec.option);
+  if (value.is_number()) {
+    const double number = value.get<double>();
+    if (std::isfinite(number)) return number;
+    throw UsageError(where + ": '" + value.dump() + "' is out of range");
+  }
+  if (value.is_string()) return parse_quantity(value.get<std::string>(), spec.dimension, where);
+  throw UsageError(where + ": '" + one_line(value.dump()) + "' is not a number");
+}
+
+}  // namespace
+
+PartialInputs parse_input_json(std::string_view json_text, std::string_view source) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(json_text);
+  } catch (const nlohmann::json::parse_error& e) {
+    std::string why = e.what();
+    const std::size_t tag_end = why.find("] ");
+    if (tag_end != std::string::npos) why.erase(0, tag_end + 2);
+    fail(source, "is not JSON: " + one_line(why));
+  }
+  if (!doc.is_object() || !doc.contains("inputs") || !doc["inputs"].is_object()) {
+    fail(source, "has no \"inputs\" object");
+  }
+  PartialInputs values;
+  for (const auto& [key, value] : doc["inputs"].items()) {
+    const InputSpec* spec = find_input(key);
+    if (spec == nullptr) {
+      fail(source, "has an unknown input \"" + key + "\" (use " + input_names() + ")");
+    }
+    values[static_cast<std::size_t>(spec->input)] = input_number(value, *spec, source);
+  }
+  return values;
+}
+
+PartialInputs read_input_file(const std::string& path) {
+  errno = 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) fail(path, std::string("cannot be read: ") + std::strerror(errno));
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) fail(path, std::string("cannot be read: ") + std::strerror(errno));
+  return parse_input_json(text, path);
+}
+
+}  // namespace cli

@@ -1,0 +1,55 @@
+// Gathering the eight inputs: the file first, then the options over it, and
+// one error that names every input still missing.
+#include "cli/inputs.h"
+
+#include "cli/usage_error.h"
+
+namespace cli {
+
+const InputSpec* find_input(std::string_view option) {
+  for (const auto& spec : kInputs) {
+    if (spec.option == option) return &spec;
+  }
+  return nullptr;
+}
+
+std::string input_names() {
+  std::string names;
+  for (const auto& spec : kInputs) {
+    if (!names.empty()) names += ", ";
+    names += spec.option;
+  }
+  return names;
+}
+
+PartialInputs override_with(PartialInputs base, const InputTexts& texts) {
+  for (const auto& spec : kInputs) {
+    const std::optional<std::string>& text = texts[static_cast<std::size_t>(spec.input)];
+    if (!text) continue;
+    base[static_cast<std::size_t>(spec.input)] =
+        parse_quantity(*text, spec.dimension, "--" + std::string(spec.option));
+  }
+  return base;
+}
+
+InputValues require_all(const PartialInputs& values, std::optional<model::Input> supplied) {
+  InputValues all{};
+  std::string missing;
+  int missing_count = 0;
+  for (const auto& spec : kInputs) {
+    const auto i = static_cast<std::size_t>(spec.input);
+    if (values[i]) {
+      all[i] = *values[i];
+    } else if (spec.input != supplied) {
+      missing += (missing.empty() ? "--" : ", --") + std::string(spec.option);
+      ++missing_count;
+    }
+  }
+  if (missing_count > 0) {
+    throw UsageError((missing_count == 1 ? "missing input " : "missing inputs ") + missing +
+                     " (give each as an option or in the --from file)");
+  }
+  return all;
+}
+
+}  // namespace cli

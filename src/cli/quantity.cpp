@@ -1,0 +1,147 @@
+// A quantity is split into the longest prefix of number syntax and the rest;
+// the rest, trimmed, is the unit. Each unit is a whole multiple of a small
+// quantum of its family (tenths of a millimetre, kilohertz), so a conversion
+// is one exact multiplication of a typed value and one correctly rounded
+// division: 10 ft gives the double nearest to 3.048 m.
+#include "cli/quantity.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "cli/usage_error.h"
+#include "console/real_token.h"
+
+namespace cli {
+namespace {
+
+enum class Family { kLength, kFrequency, kNone };
+
+struct Unit {
+  std::string_view name;
+  Family family;
+  double quanta;  // tenths of a millimetre, or kilohertz
+};
+
+constexpr std::array<Unit, 7> kUnits = {{
+    {"m", Family::kLength, 10000},
+    {"cm", Family::kLength, 100},
+    {"mm", Family::kLength, 10},
+    {"ft", Family::kLength, 3048},
+    {"in", Family::kLength, 254},
+    {"MHz", Family::kFrequency, 1000},
+    {"kHz", Family::kFrequency, 1},
+}};
+
+struct DimensionInfo {
+  Dimension dimension;
+  Family family;
+  std::string_view own_unit;  // a name in kUnits, or a word for a plain number
+};
+
+constexpr std::array<DimensionInfo, 5> kDimensions = {{
+    {Dimension::kMetres, Family::kLength, "m"},
+    {Dimension::kMillimetres, Family::kLength, "mm"},
+    {Dimension::kMegahertz, Family::kFrequency, "MHz"},
+    {Dimension::kPercent, Family::kNone, "percent"},
+    {Dimension::kOhms, Family::kNone, "ohms"},
+}};
+
+const DimensionInfo& info(Dimension dimension) {
+  for (const auto& d : kDimensions) {
+    if (d.dimension == dimension) return d;
+  }
+  return kDimensions.front();
+}
+
+const Unit* find_unit(std::string_view name) {
+  for (const auto& u : kUnits) {
+    if (u.name == name) return &u;
+  }
+  return nullptr;
+}
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::size_t skip_digits(std::string_view s, std::size_t i) {
+  while (i < s.size() && is_digit(s[i])) ++i;
+  return i;
+}
+
+// Length of the longest prefix of `s` in number syntax (0 when none).
+std::size_t number_length(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t int_end = skip_digits(s, i);
+  if (int_end == i) return 0;
+  i = int_end;
+  if (i + 1 < s.size() && s[i] == '.' && is_digit(s[i + 1])) i = skip_digits(s, i + 1);
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && is_digit(s[j])) i = skip_digits(s, j);
+  }
+  return i;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// A unit is a word: no digit, point, comma or sign in it.
+bool looks_like_unit(std::string_view rest) {
+  for (char c : rest) {
+    if (is_digit(c) || c == '.' || c == ',' || c == '+' || c == '-') return false;
+  }
+  return true;
+}
+
+[[noreturn]] void fail(std::string_view what, std::string_view text, std::string_view why) {
+  throw UsageError(std::string(what) + ": '" + std::string(text) + "' " + std::string(why));
+}
+
+double convert(double value, const Unit& from, const DimensionInfo& to) {
+  const Unit& own = *find_unit(to.own_unit);
+  if (from.quanta == own.quanta) return value;
+  return value * from.quanta / own.quanta;
+}
+
+}  // namespace
+
+std::string unit_list(Dimension dimension) {
+  const DimensionInfo& d = info(dimension);
+  if (d.family == Family::kNone) return "";
+  std::string list(d.own_unit);
+  for (const auto& u : kUnits) {
+    if (u.family == d.family && u.name != d.own_unit) list += ", " + std::string(u.name);
+  }
+  return list;
+}
+
+double parse_quantity(std::string_view text, Dimension dimension, std::string_view what) {
+  const std::string_view body = trim(text);
+  const std::size_t length = number_length(body);
+  const std::string_view number = body.substr(0, length);
+  const std::string_view rest = trim(body.substr(length));
+  if (length == 0 || !looks_like_unit(rest)) fail(what, text, "is not a number");
+  const std::optional<double> value = console::parse_real_token(number);
+  if (!value) fail(what, text, "is out of range");
+  const DimensionInfo& d = info(dimension);
+  if (rest.empty()) return *value;
+  if (d.family == Family::kNone) {
+    fail(what, text, "takes no unit (a plain number of " + std::string(d.own_unit) + ")");
+  }
+  const Unit* unit = find_unit(rest);
+  if (unit == nullptr || unit->family != d.family) {
+    fail(what, text, "has a unit that does not fit (use " + unit_list(dimension) + ")");
+  }
+  const double converted = convert(*value, *unit, d);
+  if (!std::isfinite(converted)) fail(what, text, "is out of range");
+  return converted;
+}
+
+}  // namespace cli

@@ -1,0 +1,85 @@
+// The table reproduces the data screen's columns: captions end in column
+// 37, values fill columns 38-45 and the unit text starts in column 48. The
+// three-column wire gauge is padded to the same eight columns.
+#include "cli/report.h"
+
+#include <cmath>
+
+#include "cli/held_design.h"
+#include "cli/inputs.h"
+#include "cli/results.h"
+#include "console/real_format.h"
+
+namespace cli {
+namespace {
+
+constexpr int kCaptionWidth = 37;
+constexpr int kValueWidth = 8;
+
+std::string pad_left(std::string_view text, int width) {
+  std::string out(text);
+  if (static_cast<int>(out.size()) < width) out.insert(0, width - out.size(), ' ');
+  return out;
+}
+
+}  // namespace
+
+nlohmann::ordered_json json_number(double value) {
+  if (!std::isfinite(value)) return nullptr;
+  return value;
+}
+
+std::string table_line(std::string_view caption, std::string_view value, std::string_view unit) {
+  std::string line = pad_left(caption, kCaptionWidth) + pad_left(value, kValueWidth);
+  if (!unit.empty()) line += "  " + std::string(unit);
+  return line + "\n";
+}
+
+std::string design_table(const model::Design& d) {
+  std::string out;
+  for (const auto& spec : kInputs) {
+    out += table_line(spec.caption,
+                      console::format_real(model::input_value(d, spec.input), 8, spec.decimals),
+                      spec.screen_unit);
+  }
+  for (const auto& r : kResults) {
+    if (r.gap_before || &r == &kResults.front()) out += "\n";
+    out +=
+        table_line(r.caption, console::format_real(r.value(d), r.width, r.decimals), r.screen_unit);
+  }
+  return out;
+}
+
+std::string csv_header() {
+  std::string line;
+  for (const auto& spec : kInputs) line += std::string(spec.option) + ",";
+  for (const auto& r : kResults) line += std::string(r.key) + (&r == &kResults.back() ? "" : ",");
+  return line + "\n";
+}
+
+std::string csv_row(const model::Design& d) {
+  std::string line;
+  for (const auto& spec : kInputs) line += shortest_text(model::input_value(d, spec.input)) + ",";
+  for (const auto& r : kResults) {
+    line += shortest_text(r.value(d)) + (&r == &kResults.back() ? "" : ",");
+  }
+  return line + "\n";
+}
+
+nlohmann::ordered_json design_json(const model::Design& d) {
+  nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
+  for (const auto& spec : kInputs)
+    inputs[std::string(spec.option)] = json_number(model::input_value(d, spec.input));
+  nlohmann::ordered_json results = nlohmann::ordered_json::object();
+  for (const auto& r : kResults) results[std::string(r.key)] = json_number(r.value(d));
+  nlohmann::ordered_json doc;
+  doc["inputs"] = std::move(inputs);
+  doc["results"] = std::move(results);
+  return doc;
+}
+
+std::string json_text(const nlohmann::ordered_json& doc) {
+  return doc.dump(2) + "\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,157 @@
+// `sweep VAR FROM TO STEP`: one design per value of one input, the other
+// seven fixed, as a table, CSV, JSON or a chart of one result against VAR.
+#include <algorithm>
+
+#include "cli/commands.h"
+#include "cli/held_design.h"
+#include "cli/plot.h"
+#include "cli/results.h"
+#include "cli/sweep.h"
+#include "cli/usage_error.h"
+#include "console/real_format.h"
+
+namespace cli {
+namespace {
+
+constexpr int kChartRows = 20;
+constexpr std::string_view kDefaultY = "efficiency";
+
+void add_sweep_arguments(CLI::App& sub, Invocation& invocation) {
+  SweepArgs& s = invocation.sweep;
+  sub.add_option("VAR", s.variable, "the input to vary, one of: " + input_names())
+      ->required()
+      ->type_name("INPUT");
+  sub.add_option("FROM", s.from, "first value, with a unit as VAR's option takes")
+      ->required()
+      ->type_name("QUANTITY");
+  sub.add_option("TO", s.to, "last value; the sweep stops at or before it")
+      ->required()
+      ->type_name("QUANTITY");
+  sub.add_option("STEP", s.step, "increment, negative when TO is below FROM")
+      ->required()
+      ->type_name("QUANTITY");
+  auto* plot = sub.add_flag("--plot", s.plot, "draw a chart in the terminal instead of a table");
+  sub.add_option("--y", s.y, "result to chart (default efficiency), one of: " + result_names())
+      ->type_name("RESULT")
+      ->needs(plot);
+}
+
+const InputSpec& sweep_variable(const SweepArgs& s) {
+  const InputSpec* spec = find_input(s.variable);
+  if (spec == nullptr) {
+    throw UsageError("sweep: VAR '" + s.variable + "' is not an input (use " + input_names() + ")");
+  }
+  return *spec;
+}
+
+const ResultSpec& chart_result(const SweepArgs& s) {
+  const std::string_view key = s.y.empty() ? kDefaultY : std::string_view(s.y);
+  const ResultSpec* spec = find_result(key);
+  if (spec == nullptr) {
+    throw UsageError("--y: '" + s.y + "' is not a result (use " + result_names() + ")");
+  }
+  return *spec;
+}
+
+std::vector<model::Design> sweep_rows(const Invocation& invocation, const InputSpec& var,
+                                      std::vector<std::string>& notes) {
+  const SweepArgs& s = invocation.sweep;
+  const double from = parse_quantity(s.from, var.dimension, "sweep FROM");
+  const double to = parse_quantity(s.to, var.dimension, "sweep TO");
+  const double step = parse_quantity(s.step, var.dimension, "sweep STEP");
+  const std::vector<double> values = sweep_values(from, to, step, {s.from, s.to, s.step});
+  InputValues given = require_all(gathered_inputs(invocation), var.input);
+  std::vector<model::Design> rows;
+  rows.reserve(values.size());
+  for (double value : values) {
+    given[static_cast<std::size_t>(var.input)] = value;
+    HeldDesign held = held_design(given);
+    const std::string where = "at " + std::string(var.option) + " " + shortest_text(value) + " " +
+                              std::string(var.unit) + ": ";
+    for (const auto& note : held.notes) notes.push_back(where + note);
+    rows.push_back(held.design);
+  }
+  return rows;
+}
+
+std::string pad_left(const std::string& text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+// VAR as calculated, then the sixteen results with the data screen's
+// roundings; each column as wide as its heading or its values.
+std::string sweep_table(const std::vector<model::Design>& rows, const InputSpec& var) {
+  std::vector<std::string> var_texts;
+  std::size_t var_width = var.option.size();
+  for (const model::Design& row : rows) {
+    var_texts.push_back(shortest_text(model::input_value(row, var.input)));
+    var_width = std::max(var_width, var_texts.back().size());
+  }
+  std::string out = pad_left(std::string(var.option), var_width);
+  for (const auto& r : kResults) {
+    out += "  " + pad_left(std::string(r.key), static_cast<std::size_t>(r.width));
+  }
+  out += "\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    out += pad_left(var_texts[i], var_width);
+    for (const auto& r : kResults) {
+      const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
+      out += "  " + pad_left(console::format_real(r.value(rows[i]), r.width, r.decimals), width);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+std::string sweep_json(const std::vector<model::Design>& rows, const SweepArgs& s) {
+  nlohmann::ordered_json doc;
+  doc["sweep"] = {{"variable", s.variable}, {"from", s.from}, {"to", s.to}, {"step", s.step}};
+  doc["rows"] = nlohmann::ordered_json::array();
+  for (const model::Design& row : rows) doc["rows"].push_back(design_json(row));
+  return json_text(doc);
+}
+
+std::string axis_title(std::string_view caption, std::string_view unit) {
+  return std::string(caption) + (unit.empty() ? "" : " (" + std::string(unit) + ")");
+}
+
+std::string sweep_chart(const std::vector<model::Design>& rows, const InputSpec& var,
+                        const ResultSpec& y, const Surroundings& where) {
+  Chart chart;
+  for (const model::Design& row : rows) {
+    chart.x.push_back(model::input_value(row, var.input));
+    chart.y.push_back(y.value(row));
+  }
+  chart.x_title = axis_title(var.caption, var.unit);
+  chart.y_title = axis_title(y.caption, y.unit);
+  return render_chart(chart, {where.columns, kChartRows, where.unicode});
+}
+
+Outcome run_sweep(const Invocation& invocation, const Surroundings& where) {
+  const SweepArgs& s = invocation.sweep;
+  const Form form = output_form(invocation);
+  if (s.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
+  const InputSpec& var = sweep_variable(s);
+  const ResultSpec& y = chart_result(s);
+  Outcome outcome;
+  const std::vector<model::Design> rows = sweep_rows(invocation, var, outcome.notes);
+  if (s.plot) {
+    outcome.out = sweep_chart(rows, var, y, where);
+  } else if (form == Form::kCsv) {
+    outcome.out = csv_header();
+    for (const model::Design& row : rows) outcome.out += csv_row(row);
+  } else if (form == Form::kJson) {
+    outcome.out = sweep_json(rows, s);
+  } else {
+    outcome.out = sweep_table(rows, var);
+  }
+  return outcome;
+}
+
+}  // namespace
+
+const Command kSweepCommand = {
+    "sweep", "One design per value of one input: a table, CSV, JSON or --plot chart",
+    add_sweep_arguments, run_sweep};
+
+}  // namespace cli
