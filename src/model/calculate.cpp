@@ -43,7 +43,7 @@ double ln(double x) {
   return std::isgreater(x, 0.0) ? std::log(x) : kUndefined;
 }
 
-// Steps 1 to 3: FLAG, OMEGA, LAMBDA and the 0.24-wavelength height limit.
+// FLAG, OMEGA, LAMBDA and the 0.24-wavelength height limit.
 void apply_height_limit(Design& d) {
   d.FLAG = 0;
   d.OMEGA = d.F * kTwoPi;
@@ -54,8 +54,8 @@ void apply_height_limit(Design& d) {
   }
 }
 
-// Steps 4 and 5: the coil's midpoint and the conductor left below and above
-// it. No conductor is left when the coil is as long as the antenna.
+// The coil's midpoint and the conductor left below and above it. No
+// conductor is left when the coil is as long as the antenna.
 void place_coil(Design& d) {
   if (std::isless(d.CL / 1000, d.HA)) {
     d.HC = d.CL / 2000 + (d.K * 0.01) * (d.HA - d.CL / 1000);
@@ -66,8 +66,8 @@ void place_coil(Design& d) {
   d.L2 = (d.HA - d.HC) - d.CL / 2000;
 }
 
-// Steps 6 to 9: the two sections as lines; returns the reactance the coil
-// must present so that the lower section's input reactance is zero.
+// The two sections as lines; returns the reactance the coil must present so
+// that the lower section's input reactance is zero.
 double required_reactance(Design& d) {
   double A = quot(d.L1 * 2000, d.DIA1);
   d.ZO1 = conductor_bracket(A) * 60;
@@ -78,8 +78,8 @@ double required_reactance(Design& d) {
   return quot(d.ZO2, TANGENT(d.A2)) - d.ZO1 * TANGENT(d.A1);
 }
 
-// Steps 11 to 18: the winding that, shunted by the self-capacitance,
-// presents A; its turns, wire, loss and Q, and the Q-corrected inductance.
+// The winding that, shunted by the self-capacitance, presents A; its turns,
+// wire, loss and Q, and the Q-corrected inductance.
 void wind_coil(Design& d, double A) {
   d.XL = quot(A * d.XSELF, A + d.XSELF);
   d.UHC = quot(d.XL, d.OMEGA);
@@ -93,7 +93,7 @@ void wind_coil(Design& d, double A) {
   d.UHC = d.UHC * root(quot(4, d.QC * d.QC) + 1);
 }
 
-// Step 20: skin-effect loss of the two conductors, referred to the feedpoint.
+// Skin-effect loss of the two conductors, referred to the feedpoint.
 void conductor_loss(Design& d) {
   const double root_f = root(d.F);
   d.R1 = quot(root_f * d.L1 / 12, d.DIA1) * (1 - std::sin(d.A1) * 0.5);
@@ -102,7 +102,7 @@ void conductor_loss(Design& d) {
   d.RW = d.R1 + d.R2;
 }
 
-// Steps 23 to 27: feedpoint resistance, efficiencies, loss in dB, wire gauge.
+// Feedpoint resistance, efficiencies, loss in dB, wire gauge.
 void rate_design(Design& d) {
   d.RT = ((d.RR + d.RIN) + d.RW) + d.RG;
   d.EFF1 = quot(d.RR, d.RT);

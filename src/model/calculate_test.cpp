@@ -4,7 +4,7 @@
 // height limit and floors, the designs it cannot evaluate, and the
 // invariants over a sweep of random designs.
 //
-// Figures written as text are the published worked examples, checked to half
+// Figures written as text are the reference worked examples, checked to half
 // a unit in their last digit. Other expected numbers were computed by hand
 // with python3 from the model's formulas, or come from a different formula
 // (complex arithmetic, the closed form of the coil's Q) noted at the case.
@@ -67,7 +67,7 @@ constexpr Member kDerived[] = {
     {"PF", &Design::PF},           {"FSELF", &Design::FSELF}, {"X3", &Design::X3},
 };
 
-// The published worked design.
+// The reference worked design.
 constexpr Inputs kWorked{3, 25, 10, 100, 50, 50, 10, 7};
 
 Inputs with_height(Inputs in, double HA) {
@@ -123,11 +123,11 @@ TEST(ConductorBracket, KnownValuesAndLimits) {
 // ---------------------------------------------------------------------------
 // DOCOILSELFCAPACITANCE
 
-TEST(CoilSelfCapacitance, PublishedCoils) {
+TEST(CoilSelfCapacitance, ReferenceCoils) {
   struct Case {
     const char* name;
     double CL, CD, PF;
-    const char* figure;  // PF as published
+    const char* figure;  // PF as rounded in the reference
   };
   const Case cases[] = {
       {"coil as long as twice its diameter", 100, 50, 2.84699, "2.84699"},
@@ -181,7 +181,7 @@ Design impedance_case(double OMEGA, double UHC, double PF, double RCOIL, double 
   return d;
 }
 
-TEST(InputImpedance, PublishedExample) {
+TEST(InputImpedance, ReferenceExample) {
   Design d = impedance_case(40, 40, 3, 4, 250, 300, 0.15, 0.15);
   DOINPUTZ(d);
   expect_figure(d.R3, "6.12685");
@@ -259,17 +259,17 @@ Design radiation_case(double HA, double HC, double LAMBDA, double F, double FSEL
   return d;
 }
 
-TEST(RadiationResistance, PublishedAndLimitingCoilHeights) {
+TEST(RadiationResistance, ReferenceAndLimitingCoilHeights) {
   struct Case {
     const char* name;
     Design d;
     double RR, tolerance;
   };
   const Case cases[] = {
-      {"published example", radiation_case(2, 1, 40, 7.5, 15), 1.92666, half_unit("1.92666")},
+      {"reference example", radiation_case(2, 1, 40, 7.5, 15), 1.92666, half_unit("1.92666")},
       // 37.5 tan^2(pi HA / LAMBDA) whatever U is: 33.069 at 0.24 wavelength.
       {"coil at the base", radiation_case(9.6, 0, 40, 7.5, 7.5), 33.069, half_unit("33.069")},
-      // 37.5 U^2 sin^2(2 pi HA / LAMBDA), U^2 the published radicand 0.9064
+      // 37.5 U^2 sin^2(2 pi HA / LAMBDA), U^2 the reference radicand 0.9064
       // (python3: 3.2457561805977684).
       {"coil at the top", radiation_case(2, 2, 40, 7.5, 15), 3.2457561805977684, 1e-12},
       // U = 1: 37.5 (sin B1 + tan(B2/2) cos B1)^2, python3.
@@ -297,7 +297,7 @@ TEST(RadiationResistance, UndefinedWellAboveSelfResonance) {
 // ---------------------------------------------------------------------------
 // CALCULATE
 
-TEST(Calculate, PublishedDesign) {
+TEST(Calculate, ReferenceDesign) {
   const Design d = design_for(kWorked);
   EXPECT_EQ(d.FLAG, 0);
   EXPECT_EQ(d.HA, 3);
