@@ -48,7 +48,7 @@ void BM_CALCULATE(benchmark::State& state) {
 }
 BENCHMARK(BM_CALCULATE);
 
-void BM_design_for_published(benchmark::State& state) {
+void BM_design_for_reference(benchmark::State& state) {
   const model::Inputs in{3, 25, 10, 100, 50, 50, 10, 7};
   for (auto _ : state) {
     model::Design d = model::design_for(in);
@@ -57,6 +57,6 @@ void BM_design_for_published(benchmark::State& state) {
   state.counters["designs/s"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_design_for_published);
+BENCHMARK(BM_design_for_reference);
 
 }  // namespace
