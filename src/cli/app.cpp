@@ -19,9 +19,9 @@ namespace {
 
 constexpr const char* kName = "quendral-calc";
 
-std::string input_help(const InputSpec& spec) {
-  const std::string units = unit_list(spec.dimension);
-  return std::string(spec.caption) + ", " + std::string(spec.screen_unit) +
+std::string input_help(const InputField& field) {
+  const std::string units = unit_list(field.dimension);
+  return std::string(field.caption) + ", " + std::string(field.screen_unit) +
          (units.empty() ? "" : " (units: " + units + ")");
 }
 
@@ -35,10 +35,11 @@ CLI::Option* add_text_option(CLI::App& app, const std::string& name,
 }
 
 void add_shared_options(CLI::App& app, Invocation& invocation) {
-  for (const auto& spec : kInputs) {
-    const bool plain = spec.dimension == Dimension::kPercent || spec.dimension == Dimension::kOhms;
-    add_text_option(app, "--" + std::string(spec.option),
-                    invocation.inputs[static_cast<std::size_t>(spec.input)], input_help(spec))
+  for (const auto& field : kInputs) {
+    const bool plain =
+        field.dimension == Dimension::kPercent || field.dimension == Dimension::kOhms;
+    add_text_option(app, "--" + std::string(field.option),
+                    invocation.inputs[static_cast<std::size_t>(field.input)], input_help(field))
         ->type_name(plain ? "NUMBER" : "QUANTITY");
   }
   add_text_option(app, "--from", invocation.from_file,
@@ -100,6 +101,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   } catch (const UsageError& e) {
     err << kName << ": " << e.what() << "\n";
     return 2;
+  } catch (const std::exception& e) {  // a fault of the tool, not of the user
+    err << kName << ": internal error: " << one_line(e.what()) << "\n";
+    return 1;
   }
   return 0;
 }

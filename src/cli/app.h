@@ -2,7 +2,8 @@
 // Invocation, the named command (or `design`) run on it, and its outcome
 // written. Exit codes: 0 for a result (also one with undefined values),
 // for --help and --version; 2 for any mistake on the command line or in an
-// input file, reported as one line on `err` with nothing on `out`.
+// input file, reported as one line on `err` with nothing on `out`; 1 for a
+// fault of the tool itself.
 #pragma once
 
 #include <ostream>

@@ -12,9 +12,9 @@
 namespace cli {
 namespace {
 
-std::string limit_note(const InputSpec& spec, double given, double held) {
+std::string limit_note(const InputField& field, double given, double held) {
   const char* how = held > given ? " raised to its lower limit: " : " lowered to its upper limit: ";
-  return std::string(spec.option) + how + note_text(held) + " " + std::string(spec.unit);
+  return std::string(field.option) + how + note_text(held) + " " + std::string(field.unit);
 }
 
 std::string undefined_note(const model::Design& d) {
@@ -54,15 +54,15 @@ std::string note_text(double value) {
 HeldDesign limited_design(const InputValues& given) {
   HeldDesign held;
   model::Design& d = held.design;
-  for (const auto& spec : kInputs) {
-    model::input_ref(d, spec.input) =
-        model::hold_typed(spec.input, given[static_cast<std::size_t>(spec.input)]);
+  for (const auto& field : kInputs) {
+    model::input_ref(d, field.input) =
+        model::hold_typed(field.input, given[static_cast<std::size_t>(field.input)]);
   }
   model::hold_pass_limits(d);
-  for (const auto& spec : kInputs) {
-    const double before = given[static_cast<std::size_t>(spec.input)];
-    const double after = model::input_value(d, spec.input);
-    if (after != before) held.notes.push_back(limit_note(spec, before, after));
+  for (const auto& field : kInputs) {
+    const double before = given[static_cast<std::size_t>(field.input)];
+    const double after = model::input_value(d, field.input);
+    if (after != before) held.notes.push_back(limit_note(field, before, after));
   }
   model::CALCULATE(d);
   if (d.FLAG == 1) {
@@ -84,14 +84,6 @@ HeldDesign held_design(const InputValues& given) {
   HeldDesign held = limited_design(given);
   for (auto& note : result_notes(held.design)) held.notes.push_back(std::move(note));
   return held;
-}
-
-InputValues inputs_of(const model::Design& design) {
-  InputValues values{};
-  for (const auto& spec : kInputs) {
-    values[static_cast<std::size_t>(spec.input)] = model::input_value(design, spec.input);
-  }
-  return values;
 }
 
 }  // namespace cli

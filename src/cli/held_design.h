@@ -29,9 +29,6 @@ HeldDesign limited_design(const InputValues& given);
 // length warning and the results the model cannot evaluate.
 std::vector<std::string> result_notes(const model::Design& d);
 
-// The inputs of `design` as it was calculated, for a later identical call.
-InputValues inputs_of(const model::Design& design);
-
 // Shortest decimal text that reads back as `value` ("0.1", "10.285714285714286");
 // "---" for a value that is not finite. Locale-independent.
 std::string shortest_text(double value);

@@ -25,15 +25,15 @@ std::string one_line(std::string text) {
   return text;
 }
 
-double input_number(const nlohmann::json& value, const InputSpec& spec, std::string_view source) {
+double input_number(const nlohmann::json& value, const InputField& field, std::string_view source) {
   const std::string where =
-      "--from '" + std::string(source) + "': inputs." + std::string(spec.option);
+      "--from '" + std::string(source) + "': inputs." + std::string(field.option);
   if (value.is_number()) {
     const double number = value.get<double>();
     if (std::isfinite(number)) return number;
     throw UsageError(where + ": '" + value.dump() + "' is out of range");
   }
-  if (value.is_string()) return parse_quantity(value.get<std::string>(), spec.dimension, where);
+  if (value.is_string()) return parse_quantity(value.get<std::string>(), field.dimension, where);
   throw UsageError(where + ": '" + one_line(value.dump()) + "' is not a number");
 }
 
@@ -43,7 +43,7 @@ PartialInputs parse_input_json(std::string_view json_text, std::string_view sour
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(json_text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also a number beyond a double
     std::string why = e.what();
     const std::size_t tag_end = why.find("] ");
     if (tag_end != std::string::npos) why.erase(0, tag_end + 2);
@@ -54,11 +54,11 @@ PartialInputs parse_input_json(std::string_view json_text, std::string_view sour
   }
   PartialInputs values;
   for (const auto& [key, value] : doc["inputs"].items()) {
-    const InputSpec* spec = find_input(key);
-    if (spec == nullptr) {
+    const InputField* field = find_input(key);
+    if (field == nullptr) {
       fail(source, "has an unknown input \"" + key + "\" (use " + input_names() + ")");
     }
-    values[static_cast<std::size_t>(spec->input)] = input_number(value, *spec, source);
+    values[static_cast<std::size_t>(field->input)] = input_number(value, *field, source);
   }
   return values;
 }
@@ -67,7 +67,12 @@ PartialInputs read_input_file(const std::string& path) {
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) fail(path, std::string("cannot be read: ") + std::strerror(errno));
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {  // reading a directory throws from inside the stream buffer
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    fail(path, std::string("cannot be read: ") + std::strerror(errno));
+  }
   if (file.bad()) fail(path, std::string("cannot be read: ") + std::strerror(errno));
   return parse_input_json(text, path);
 }

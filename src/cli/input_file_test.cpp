@@ -46,6 +46,8 @@ TEST(InputJson, WrongFilesAreNamed) {
   const Case cases[] = {
       {"not JSON", "{height: 3}", "--from: 'f.json' is not JSON: "},
       {"empty", "", "--from: 'f.json' is not JSON: "},
+      {"number beyond a double", R"({"inputs": {"height": 1e400}})",
+       "--from: 'f.json' is not JSON: number overflow"},
       {"array", "[1, 2]", "--from: 'f.json' has no \"inputs\" object"},
       {"inputs not an object", R"({"inputs": [3]})", "--from: 'f.json' has no \"inputs\" object"},
       {"unknown input", R"({"inputs": {"heigth": 3}})",
@@ -69,13 +71,24 @@ TEST(InputJson, WrongFilesAreNamed) {
   }
 }
 
-TEST(InputFile, MissingFileIsNamed) {
-  try {
-    read_input_file("/nonexistent/quendral.json");
-    ADD_FAILURE() << "accepted";
-  } catch (const UsageError& e) {
-    EXPECT_STREQ(e.what(),
-                 "--from: '/nonexistent/quendral.json' cannot be read: No such file or directory");
+TEST(InputFile, UnreadableFilesAreNamed) {
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/quendral.json",
+       "--from: '/nonexistent/quendral.json' cannot be read: No such file or directory"},
+      {"/", "--from: '/' cannot be read: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      read_input_file(c.path);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
 }
 

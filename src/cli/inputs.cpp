@@ -6,28 +6,28 @@
 
 namespace cli {
 
-const InputSpec* find_input(std::string_view option) {
-  for (const auto& spec : kInputs) {
-    if (spec.option == option) return &spec;
+const InputField* find_input(std::string_view option) {
+  for (const auto& field : kInputs) {
+    if (field.option == option) return &field;
   }
   return nullptr;
 }
 
 std::string input_names() {
   std::string names;
-  for (const auto& spec : kInputs) {
+  for (const auto& field : kInputs) {
     if (!names.empty()) names += ", ";
-    names += spec.option;
+    names += field.option;
   }
   return names;
 }
 
 PartialInputs override_with(PartialInputs base, const InputTexts& texts) {
-  for (const auto& spec : kInputs) {
-    const std::optional<std::string>& text = texts[static_cast<std::size_t>(spec.input)];
+  for (const auto& field : kInputs) {
+    const std::optional<std::string>& text = texts[static_cast<std::size_t>(field.input)];
     if (!text) continue;
-    base[static_cast<std::size_t>(spec.input)] =
-        parse_quantity(*text, spec.dimension, "--" + std::string(spec.option));
+    base[static_cast<std::size_t>(field.input)] =
+        parse_quantity(*text, field.dimension, "--" + std::string(field.option));
   }
   return base;
 }
@@ -36,12 +36,12 @@ InputValues require_all(const PartialInputs& values, std::optional<model::Input>
   InputValues all{};
   std::string missing;
   int missing_count = 0;
-  for (const auto& spec : kInputs) {
-    const auto i = static_cast<std::size_t>(spec.input);
+  for (const auto& field : kInputs) {
+    const auto i = static_cast<std::size_t>(field.input);
     if (values[i]) {
       all[i] = *values[i];
-    } else if (spec.input != supplied) {
-      missing += (missing.empty() ? "--" : ", --") + std::string(spec.option);
+    } else if (field.input != supplied) {
+      missing += (missing.empty() ? "--" : ", --") + std::string(field.option);
       ++missing_count;
     }
   }

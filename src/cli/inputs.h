@@ -14,7 +14,7 @@
 
 namespace cli {
 
-struct InputSpec {
+struct InputField {
   model::Input input;
   std::string_view option;       // long option without "--", also the JSON key
   std::string_view caption;      // row caption of the design table
@@ -24,7 +24,7 @@ struct InputSpec {
   int decimals;  // decimals of the design table, as the header echo
 };
 
-inline constexpr std::array<InputSpec, model::kInputCount> kInputs = {{
+inline constexpr std::array<InputField, model::kInputCount> kInputs = {{
     {model::Input::kHA, "height", "Height overall", "m", "metres", Dimension::kMetres, 2},
     {model::Input::kDIA1, "lower-dia", "Lower antenna diameter", "mm", "mm",
      Dimension::kMillimetres, 1},
@@ -47,12 +47,8 @@ constexpr bool inputs_in_enum_order() {
 }
 static_assert(inputs_in_enum_order());
 
-inline const InputSpec& input_spec(model::Input input) {
-  return kInputs[static_cast<std::size_t>(input)];
-}
-
 // The row whose option is `option` (without "--"); nullptr when none.
-const InputSpec* find_input(std::string_view option);
+const InputField* find_input(std::string_view option);
 
 // "height, lower-dia, ..., freq".
 std::string input_names();

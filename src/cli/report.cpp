@@ -37,10 +37,10 @@ std::string table_line(std::string_view caption, std::string_view value, std::st
 
 std::string design_table(const model::Design& d) {
   std::string out;
-  for (const auto& spec : kInputs) {
-    out += table_line(spec.caption,
-                      console::format_real(model::input_value(d, spec.input), 8, spec.decimals),
-                      spec.screen_unit);
+  for (const auto& field : kInputs) {
+    out += table_line(field.caption,
+                      console::format_real(model::input_value(d, field.input), 8, field.decimals),
+                      field.screen_unit);
   }
   for (const auto& r : kResults) {
     if (r.gap_before || &r == &kResults.front()) out += "\n";
@@ -52,14 +52,14 @@ std::string design_table(const model::Design& d) {
 
 std::string csv_header() {
   std::string line;
-  for (const auto& spec : kInputs) line += std::string(spec.option) + ",";
+  for (const auto& field : kInputs) line += std::string(field.option) + ",";
   for (const auto& r : kResults) line += std::string(r.key) + (&r == &kResults.back() ? "" : ",");
   return line + "\n";
 }
 
 std::string csv_row(const model::Design& d) {
   std::string line;
-  for (const auto& spec : kInputs) line += shortest_text(model::input_value(d, spec.input)) + ",";
+  for (const auto& field : kInputs) line += shortest_text(model::input_value(d, field.input)) + ",";
   for (const auto& r : kResults) {
     line += shortest_text(r.value(d)) + (&r == &kResults.back() ? "" : ",");
   }
@@ -68,8 +68,8 @@ std::string csv_row(const model::Design& d) {
 
 nlohmann::ordered_json design_json(const model::Design& d) {
   nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
-  for (const auto& spec : kInputs)
-    inputs[std::string(spec.option)] = json_number(model::input_value(d, spec.input));
+  for (const auto& field : kInputs)
+    inputs[std::string(field.option)] = json_number(model::input_value(d, field.input));
   nlohmann::ordered_json results = nlohmann::ordered_json::object();
   for (const auto& r : kResults) results[std::string(r.key)] = json_number(r.value(d));
   nlohmann::ordered_json doc;

@@ -3,7 +3,7 @@
 
 namespace cli {
 
-const ResultSpec* find_result(std::string_view key) {
+const ResultField* find_result(std::string_view key) {
   for (const auto& r : kResults) {
     if (r.key == key) return &r;
   }

@@ -14,7 +14,7 @@
 
 namespace cli {
 
-struct ResultSpec {
+struct ResultField {
   std::string_view key;
   std::string_view caption;
   std::string_view screen_unit;  // unit text of the design table
@@ -26,7 +26,7 @@ struct ResultSpec {
 };
 
 // clang-format off
-inline constexpr std::array<ResultSpec, 16> kResults = {{
+inline constexpr std::array<ResultField, 16> kResults = {{
   {"wavelengths", "Overall antenna height", "wavelengths", "wavelengths", 8, 3, false,
    [](const model::Design& d) { return d.HA * d.F / 300; }},
   {"coil-midpoint", "Height of coil midpoint", "metres above antenna base", "m", 8, 2, false,
@@ -63,7 +63,7 @@ inline constexpr std::array<ResultSpec, 16> kResults = {{
 // clang-format on
 
 // The result whose key is `key`; nullptr when none.
-const ResultSpec* find_result(std::string_view key);
+const ResultField* find_result(std::string_view key);
 
 // "wavelengths, coil-midpoint, ..., qw-efficiency".
 std::string result_names();

@@ -36,24 +36,24 @@ void add_sweep_arguments(CLI::App& sub, Invocation& invocation) {
       ->needs(plot);
 }
 
-const InputSpec& sweep_variable(const SweepArgs& s) {
-  const InputSpec* spec = find_input(s.variable);
-  if (spec == nullptr) {
+const InputField& sweep_variable(const SweepArgs& s) {
+  const InputField* field = find_input(s.variable);
+  if (field == nullptr) {
     throw UsageError("sweep: VAR '" + s.variable + "' is not an input (use " + input_names() + ")");
   }
-  return *spec;
+  return *field;
 }
 
-const ResultSpec& chart_result(const SweepArgs& s) {
+const ResultField& chart_result(const SweepArgs& s) {
   const std::string_view key = s.y.empty() ? kDefaultY : std::string_view(s.y);
-  const ResultSpec* spec = find_result(key);
-  if (spec == nullptr) {
+  const ResultField* field = find_result(key);
+  if (field == nullptr) {
     throw UsageError("--y: '" + s.y + "' is not a result (use " + result_names() + ")");
   }
-  return *spec;
+  return *field;
 }
 
-std::vector<model::Design> sweep_rows(const Invocation& invocation, const InputSpec& var,
+std::vector<model::Design> sweep_rows(const Invocation& invocation, const InputField& var,
                                       std::vector<std::string>& notes) {
   const SweepArgs& s = invocation.sweep;
   const double from = parse_quantity(s.from, var.dimension, "sweep FROM");
@@ -80,7 +80,7 @@ std::string pad_left(const std::string& text, std::size_t width) {
 
 // VAR as calculated, then the sixteen results with the data screen's
 // roundings; each column as wide as its heading or its values.
-std::string sweep_table(const std::vector<model::Design>& rows, const InputSpec& var) {
+std::string sweep_table(const std::vector<model::Design>& rows, const InputField& var) {
   std::vector<std::string> var_texts;
   std::size_t var_width = var.option.size();
   for (const model::Design& row : rows) {
@@ -115,8 +115,8 @@ std::string axis_title(std::string_view caption, std::string_view unit) {
   return std::string(caption) + (unit.empty() ? "" : " (" + std::string(unit) + ")");
 }
 
-std::string sweep_chart(const std::vector<model::Design>& rows, const InputSpec& var,
-                        const ResultSpec& y, const Surroundings& where) {
+std::string sweep_chart(const std::vector<model::Design>& rows, const InputField& var,
+                        const ResultField& y, const Surroundings& where) {
   Chart chart;
   for (const model::Design& row : rows) {
     chart.x.push_back(model::input_value(row, var.input));
@@ -131,8 +131,8 @@ Outcome run_sweep(const Invocation& invocation, const Surroundings& where) {
   const SweepArgs& s = invocation.sweep;
   const Form form = output_form(invocation);
   if (s.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
-  const InputSpec& var = sweep_variable(s);
-  const ResultSpec& y = chart_result(s);
+  const InputField& var = sweep_variable(s);
+  const ResultField& y = chart_result(s);
   Outcome outcome;
   const std::vector<model::Design> rows = sweep_rows(invocation, var, outcome.notes);
   if (s.plot) {

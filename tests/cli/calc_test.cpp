@@ -57,7 +57,7 @@ std::vector<std::string> split_csv(const std::string& line) {
   }
 }
 
-// One shown result: its spec value (as rounded in the worked example), the
+// One shown result: its value as the worked example rounds it, the
 // half-unit of its last digit there, and the model's own value.
 struct Expected {
   const char* key;
