@@ -23,6 +23,12 @@ struct SweepArgs {
   std::string y;  // result key for the chart; empty for the efficiency
 };
 
+struct NecArgs {
+  std::optional<std::string> output;  // file for the deck; stdout when empty
+  std::string ground_model = "perfect";
+  bool lossless = false;
+};
+
 // Everything the command line gave, as typed.
 struct Invocation {
   InputTexts inputs;
@@ -30,6 +36,9 @@ struct Invocation {
   bool json = false;
   bool csv = false;
   SweepArgs sweep;
+  NecArgs nec;
+  std::string measured_r;  // ground: ohms, as typed
+  std::string power;       // power: watts, as typed
 };
 
 // What a command needs of the place its output goes to.
@@ -56,10 +65,14 @@ struct Command {
 extern const Command kDesignCommand;
 extern const Command kSweepCommand;
 extern const Command kOptimizeCommand;
+extern const Command kNecCommand;
+extern const Command kGroundCommand;
+extern const Command kPowerCommand;
 
 // The first command is the one that runs when none is named.
-inline constexpr std::array<const Command*, 3> kCommands = {&kDesignCommand, &kSweepCommand,
-                                                            &kOptimizeCommand};
+inline constexpr std::array<const Command*, 6> kCommands = {&kDesignCommand,   &kSweepCommand,
+                                                            &kOptimizeCommand, &kNecCommand,
+                                                            &kGroundCommand,   &kPowerCommand};
 
 // Helpers shared by the commands.
 

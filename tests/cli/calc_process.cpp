@@ -60,11 +60,26 @@ std::vector<std::string> child_environment(const std::vector<std::string>& env) 
 }  // namespace
 
 CalcRun run_calc(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  return run_program(QUENDRAL_CALC_EXE, args, env);
+}
+
+std::string find_in_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path != nullptr ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+CalcRun run_program(const std::string& path, const std::vector<std::string>& args,
+                    const std::vector<std::string>& env) {
   int out_fd = -1, err_fd = -1;
   const std::string out_path = make_temp(out_fd);
   const std::string err_path = make_temp(err_fd);
 
-  std::vector<std::string> argv_text = {QUENDRAL_CALC_EXE};
+  std::vector<std::string> argv_text = {path};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argv_text) argv.push_back(a.data());

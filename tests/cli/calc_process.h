@@ -1,5 +1,5 @@
-// Runs the built quendral-calc as a child process and collects its exit
-// code, stdout and stderr, for the end-to-end tests. The child gets the
+// Runs the built quendral-calc (or another program) as a child process and
+// collects its exit code, stdout and stderr, for the end-to-end tests. The child gets the
 // test's environment with LC_ALL=C and without COLUMNS unless `env` sets
 // them; an entry "NAME=" with an empty value removes NAME.
 #pragma once
@@ -16,6 +16,13 @@ struct CalcRun {
 };
 
 CalcRun run_calc(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+
+// The same for the program at `path`, such as a NEC-2 engine.
+CalcRun run_program(const std::string& path, const std::vector<std::string>& args,
+                    const std::vector<std::string>& env = {});
+
+// The executable `name` in a directory of PATH; empty when there is none.
+std::string find_in_path(const std::string& name);
 
 // The lines of `text` without their line ends.
 std::vector<std::string> lines_of(const std::string& text);

@@ -9,37 +9,12 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "calc_args.h"
 #include "calc_process.h"
 #include "model/calculate.h"
 
 namespace cli_test {
 namespace {
-
-using Args = std::vector<std::string>;
-
-// The worked example: HA 3 m, DIA1 25 mm, DIA2 10 mm, CL 100 mm, CD 50 mm,
-// K 50 %, RG 10 ohms, F 7 MHz.
-const model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
-
-Args worked_args(const Args& extra = {}, const std::string& without = "") {
-  const Args all = {"--height",      "3",   "--lower-dia", "25", "--upper-dia",   "10",
-                    "--coil-length", "100", "--coil-dia",  "50", "--coil-height", "50",
-                    "--ground",      "10",  "--freq",      "7"};
-  Args args;
-  for (std::size_t i = 0; i < all.size(); i += 2) {
-    if (all[i] == without) continue;
-    args.push_back(all[i]);
-    args.push_back(all[i + 1]);
-  }
-  args.insert(args.end(), extra.begin(), extra.end());
-  return args;
-}
-
-Args with_command(const std::string& command, const Args& args) {
-  Args out = {command};
-  out.insert(out.end(), args.begin(), args.end());
-  return out;
-}
 
 void expect_success(const CalcRun& run) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
@@ -354,7 +329,8 @@ TEST(CalcSweep, ChartFitsTheTerminalAndItsCharacterSet) {
 
 TEST(CalcHelp, HelpAndVersion) {
   for (const Args& args : {Args{"--help"}, Args{"design", "--help"}, Args{"sweep", "--help"},
-                           Args{"optimize", "--help"}}) {
+                           Args{"optimize", "--help"}, Args{"nec", "--help"},
+                           Args{"ground", "--help"}, Args{"power", "--help"}}) {
     SCOPED_TRACE(args.front());
     const CalcRun run = run_calc(args);
     EXPECT_EQ(run.exit_code, 0);
@@ -362,6 +338,11 @@ TEST(CalcHelp, HelpAndVersion) {
     EXPECT_EQ(run.err, "");
   }
   EXPECT_NE(run_calc({"sweep", "--help"}).out.find("--plot"), std::string::npos);
+  // What NEC-2 users must know: the segment rule chosen and the radius step.
+  const std::string nec = run_calc({"nec", "--help"}).out;
+  EXPECT_NE(nec.find("each 0.001 to 0.05 wavelength long"), std::string::npos) << nec;
+  EXPECT_NE(nec.find("extended thin-wire kernel (EK)"), std::string::npos);
+  EXPECT_NE(nec.find("NEC-2 handles steps in wire radius poorly"), std::string::npos);
   const CalcRun version = run_calc({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out.rfind("quendral-calc ", 0), 0u);

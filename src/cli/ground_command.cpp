@@ -1,0 +1,66 @@
+// `ground --measured-r OHMS`: the ground loss resistance that explains a
+// feedpoint resistance measured at resonance, and the design with it.
+#include "cli/commands.h"
+#include "cli/figures.h"
+#include "cli/ground.h"
+#include "cli/results.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kGroundHelp =
+    "The feedpoint resistance is the radiation resistance plus the coil, conductor and ground "
+    "losses, and only the last depends on the ground: the ground loss is the measurement less "
+    "the antenna's own resistance (antenna-r in CSV and under \"ground-fit\" in JSON), and a "
+    "measurement below that is an error. Measure at the base, at the antenna's resonance.";
+
+void add_ground_arguments(CLI::App& sub, Invocation& invocation) {
+  sub.add_option("--measured-r", invocation.measured_r,
+                 "feedpoint resistance an antenna analyser shows at resonance, ohms")
+      ->required()
+      ->type_name("OHMS");
+  sub.footer(std::string(kGroundHelp) + "\nResults: " + result_names_with_units());
+}
+
+double result(std::string_view key, const model::Design& d) {
+  return find_result(key)->value(d);
+}
+
+std::vector<Figure> ground_rows(const GroundFit& fit) {
+  const model::Design& d = fit.held.design;
+  return {
+      {"measured-r", "Measured feedpoint resistance", "ohms, at resonance", 2, fit.measured},
+      {"antenna-r", "Antenna's own resistance", "ohms: radiation, coil and conductor loss", 2,
+       fit.own},
+      {"ground", "Ground loss resistance", "ohms, to match the measurement", 2, d.RG, true},
+      {"efficiency", "Radiating efficiency", "percent", 2, result("efficiency", d), true},
+      {"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground", 2,
+       result("db", d), true},
+      {"qw-efficiency", "Efficiency of 1/4-wave vertical", "percent when both above same ground", 2,
+       result("qw-efficiency", d), true},
+  };
+}
+
+Outcome run_ground(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+  const Form form = output_form(invocation);
+  const double measured = parse_quantity(invocation.measured_r, Dimension::kOhms, "--measured-r");
+  GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured);
+  const std::vector<Figure> rows = ground_rows(fit);
+  Outcome outcome{"", std::move(fit.held.notes)};
+  if (invocation.inputs[static_cast<std::size_t>(model::Input::kRG)]) {
+    outcome.notes.insert(outcome.notes.begin(),
+                         "--ground is not used: ground finds it from --measured-r");
+  }
+  outcome.out = figures_output(form, rows, fit.held.design, "ground-fit");
+  return outcome;
+}
+
+}  // namespace
+
+const Command kGroundCommand = {
+    "ground",
+    "The ground loss resistance that makes the feedpoint resistance equal a measured one "
+    "(--ground is not needed), and the efficiencies that follow",
+    add_ground_arguments, run_ground};
+
+}  // namespace cli

@@ -1,0 +1,150 @@
+// `nec`: a NEC-2 card deck of the design, on stdout or in a file; with
+// --json or --csv a description of the deck's wires instead.
+#include <fstream>
+
+#include "cli/commands.h"
+#include "cli/held_design.h"
+#include "cli/nec_deck.h"
+#include "cli/usage_error.h"
+
+#ifndef QUENDRAL_VERSION
+#define QUENDRAL_VERSION "unknown"
+#endif
+
+namespace cli {
+namespace {
+
+std::string ground_model_help() {
+  std::string text;
+  for (const auto& g : kGroundModels) {
+    text += "\n  " + std::string(g.name) + ": " + std::string(g.description);
+    if (g.conductivity != 0) {
+      text += " (permittivity " + note_text(g.permittivity) + ", " + note_text(g.conductivity) +
+              " S/m)";
+    }
+  }
+  return text;
+}
+
+std::string nec_help() {
+  return "The deck: the lower conductor (tag 1); the coil as one wire of length --coil-length with "
+         "the lower conductor's radius, loaded (LD 4) with the coil's impedance with its "
+         "self-capacitance at --freq (tag 2); the upper conductor (tag 3); copper conductors "
+         "(LD 5); a voltage source on the base segment (EX 0); one frequency (FR); XQ, so that "
+         "the engine prints the feedpoint impedance.\n"
+         "Segments: the coil is one segment; the conductors are cut into segments near its "
+         "length, each " +
+         note_text(kMinSegment) + " to " + note_text(kMaxSegment) +
+         " wavelength long (NEC-2 asks for less than 0.1) and at least " +
+         note_text(kThinWireRadii) +
+         " radii long. When the coil's segment is shorter than that, the deck uses the extended "
+         "thin-wire kernel (EK), good to " +
+         note_text(kExtendedRadii) +
+         " radii. A rule the design cannot keep is told on stderr and in the deck.\n"
+         "NEC-2 handles steps in wire radius poorly, so a design with --lower-dia different from "
+         "--upper-dia may resonate a few percent away from the model's figure in NEC-2.\n"
+         "With the perfect ground, add the model's ground loss to NEC-2's feedpoint resistance "
+         "to compare it with feed-r. A real ground (GN 2) meets the base at one point, without "
+         "radials.\n"
+         "--json prints the design with the deck's wires, coil load, cautions and text under "
+         "\"nec\"; --csv one row per wire. Ground models:" +
+         ground_model_help();
+}
+
+void add_nec_arguments(CLI::App& sub, Invocation& invocation) {
+  NecArgs& n = invocation.nec;
+  sub.add_option("--output", n.output, "write the deck to FILE instead of stdout")
+      ->type_name("FILE");
+  sub.add_option("--ground-model", n.ground_model,
+                 "the ground under the antenna (default perfect), one of: " + ground_model_names())
+      ->type_name("GROUND");
+  sub.add_flag("--lossless", n.lossless,
+               "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
+               "is then the radiation resistance (over a perfect ground)");
+  sub.footer(nec_help());
+}
+
+NecOptions nec_options(const NecArgs& n) {
+  const GroundModel* ground = find_ground_model(n.ground_model);
+  if (ground == nullptr) {
+    throw UsageError("--ground-model: '" + n.ground_model + "' is not a ground model (use " +
+                     ground_model_names() + ")");
+  }
+  return {ground, n.lossless};
+}
+
+nlohmann::ordered_json wires_json(const NecModel& m) {
+  nlohmann::ordered_json wires = nlohmann::ordered_json::array();
+  for (const NecWire& w : m.wires) {
+    wires.push_back({{"tag", w.tag},
+                     {"part", w.part},
+                     {"z-from", w.z_from},
+                     {"z-to", w.z_to},
+                     {"radius", w.radius},
+                     {"segments", w.segments}});
+  }
+  return wires;
+}
+
+std::string nec_json(const NecModel& m, const model::Design& d, const std::string& deck) {
+  nlohmann::ordered_json doc = design_json(d);
+  doc["nec"] = {{"ground-model", m.ground->name},
+                {"kernel", m.extended_kernel ? "extended" : "thin-wire"},
+                {"coil-load-r", json_number(m.coil_load.real())},
+                {"coil-load-x", json_number(m.coil_load.imag())},
+                {"wires", wires_json(m)},
+                {"cautions", m.cautions},
+                {"deck", deck}};
+  return json_text(doc);
+}
+
+std::string nec_csv(const NecModel& m) {
+  std::string out = "tag,part,z-from,z-to,radius,segments\n";
+  for (const NecWire& w : m.wires) {
+    out += std::to_string(w.tag) + "," + std::string(w.part) + "," + shortest_text(w.z_from) + "," +
+           shortest_text(w.z_to) + "," + shortest_text(w.radius) + "," +
+           std::to_string(w.segments) + "\n";
+  }
+  return out;
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) throw UsageError("--output: '" + path + "' cannot be written");
+}
+
+Outcome run_nec(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+  const Form form = output_form(invocation);
+  const NecOptions options = nec_options(invocation.nec);
+  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+  const NecModel m = nec_model(held.design, options);
+  const std::string deck =
+      nec_deck_text(m, held.design, std::string("quendral-calc ") + QUENDRAL_VERSION);
+  Outcome outcome{"", std::move(held.notes)};
+  for (const auto& caution : m.cautions) outcome.notes.push_back("caution: " + caution);
+  if (invocation.nec.output) write_file(*invocation.nec.output, deck);
+  switch (form) {
+    case Form::kTable:
+      if (!invocation.nec.output) outcome.out = deck;
+      break;
+    case Form::kCsv:
+      outcome.out = nec_csv(m);
+      break;
+    case Form::kJson:
+      outcome.out = nec_json(m, held.design, deck);
+      break;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+const Command kNecCommand = {
+    "nec",
+    "A NEC-2 card deck of the design, for a second opinion from nec2c, 4nec2 or xnec2c "
+    "(see nec --help for the segments and what NEC-2 users must know)",
+    add_nec_arguments, run_nec};
+
+}  // namespace cli

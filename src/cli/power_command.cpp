@@ -1,0 +1,106 @@
+// `power --power WATTS`: the feedpoint current, where the power goes, and
+// the coil's current and voltage at that power, followed by the design.
+#include <cmath>
+
+#include "cli/commands.h"
+#include "cli/figures.h"
+#include "cli/held_design.h"
+#include "cli/power.h"
+#include "cli/results.h"
+#include "cli/usage_error.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kPowerHelp =
+    "Figures, as CSV columns and JSON keys under \"power\": power, feed-current (A), radiated, "
+    "in-coil, in-conductors, in-ground (W), coil-current (A), coil-voltage (V). Currents and "
+    "voltages are RMS when the power is the mean power. The coil's current is the feedpoint "
+    "current carried up the conductor below the coil, a lossless line in the model; the voltage "
+    "across the coil is that current times the coil's own impedance with its self-capacitance. "
+    "Above 0.6 of the coil's self-resonant frequency a note says that the model loses accuracy.";
+
+void add_power_arguments(CLI::App& sub, Invocation& invocation) {
+  sub.add_option("--power", invocation.power,
+                 "mean power into the feedpoint: watts, or with a unit W or kW (100, 1.5kW)")
+      ->required()
+      ->type_name("WATTS");
+  sub.footer(std::string(kPowerHelp) + "\nResults: " + result_names_with_units());
+}
+
+struct PowerUnit {
+  std::string_view name;
+  double watts;
+};
+
+// Longest name first, so "kW" is not read as "W".
+constexpr PowerUnit kPowerUnits[] = {{"kW", 1000}, {"W", 1}};
+
+// Watts from "100", "100W", "100 W" or "1.5kW"; 0 or more.
+double parse_power(const std::string& text) {
+  std::string_view number = text;
+  double scale = 1;
+  for (const auto& unit : kPowerUnits) {
+    if (number.size() > unit.name.size() && number.ends_with(unit.name)) {
+      number.remove_suffix(unit.name.size());
+      scale = unit.watts;
+      break;
+    }
+  }
+  double watts = 0;
+  try {
+    watts = parse_quantity(number, Dimension::kOhms, "--power") * scale;
+  } catch (const UsageError&) {
+    throw UsageError("--power: '" + text + "' is not a power (watts, or a number with W or kW)");
+  }
+  if (!std::isfinite(watts)) throw UsageError("--power: '" + text + "' is out of range");
+  if (watts < 0) throw UsageError("--power: '" + text + "' is negative");
+  return watts;
+}
+
+std::vector<Figure> power_rows(const PowerFigures& p) {
+  return {
+      {"power", "Power at feedpoint", "watts", 2, p.power},
+      {"feed-current", "Feedpoint current", "amperes RMS", 3, p.feed_current},
+      {"radiated", "Power radiated", "watts", 2, p.radiated},
+      {"in-coil", "Power lost in coil", "watts", 2, p.in_coil},
+      {"in-conductors", "Power lost in antenna conductors", "watts", 2, p.in_conductors},
+      {"in-ground", "Power lost in ground", "watts", 2, p.in_ground},
+      {"coil-current", "Current through coil", "amperes RMS", 3, p.coil_current},
+      {"coil-voltage", "Voltage across coil", "volts RMS", 1, p.coil_voltage},
+  };
+}
+
+std::string self_resonance_note(const model::Design& d) {
+  return "the coil works at " + note_text(d.F / d.FSELF) +
+         " of its self-resonant frequency, above " + note_text(kSelfResonanceCaution) +
+         ": the model loses accuracy, so take the coil's current and voltage as rough";
+}
+
+Outcome run_power(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+  const Form form = output_form(invocation);
+  const double watts = parse_power(invocation.power);
+  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+  const model::Design& d = held.design;
+  const std::vector<Figure> rows = power_rows(power_figures(d, watts));
+  Outcome outcome{"", std::move(held.notes)};
+  if (std::isgreater(d.F, kSelfResonanceCaution * d.FSELF)) {
+    outcome.notes.push_back(self_resonance_note(d));
+  }
+  if (!std::isgreater(d.RT, 0.0) && std::isfinite(d.RT)) {
+    outcome.notes.push_back("the feedpoint resistance is not positive (" + note_text(d.RT) +
+                            " ohm): no current follows from the power");
+  }
+  outcome.out = figures_output(form, rows, d, "power");
+  return outcome;
+}
+
+}  // namespace
+
+const Command kPowerCommand = {
+    "power",
+    "The design at a transmit power: feedpoint current, power radiated and lost in the coil, "
+    "the conductors and the ground, and the coil's current and voltage (RMS for a mean power)",
+    add_power_arguments, run_power};
+
+}  // namespace cli

@@ -1,0 +1,40 @@
+// Command lines for the end-to-end tests: the worked example's eight inputs
+// as options, with some left out or more added, and a command in front.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/calculate.h"
+
+namespace cli_test {
+
+using Args = std::vector<std::string>;
+
+// The worked example: HA 3 m, DIA1 25 mm, DIA2 10 mm, CL 100 mm, CD 50 mm,
+// K 50 %, RG 10 ohms, F 7 MHz.
+inline const model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
+
+// The worked example's options without the one named `without` (such as
+// "--freq"), followed by `extra`.
+inline Args worked_args(const Args& extra = {}, const std::string& without = "") {
+  const Args all = {"--height",      "3",   "--lower-dia", "25", "--upper-dia",   "10",
+                    "--coil-length", "100", "--coil-dia",  "50", "--coil-height", "50",
+                    "--ground",      "10",  "--freq",      "7"};
+  Args args;
+  for (std::size_t i = 0; i < all.size(); i += 2) {
+    if (all[i] == without) continue;
+    args.push_back(all[i]);
+    args.push_back(all[i + 1]);
+  }
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+inline Args with_command(const std::string& command, const Args& args) {
+  Args out = {command};
+  out.insert(out.end(), args.begin(), args.end());
+  return out;
+}
+
+}  // namespace cli_test
