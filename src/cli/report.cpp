@@ -44,8 +44,8 @@ std::string design_table(const model::Design& d) {
   }
   for (const auto& r : kResults) {
     if (r.gap_before || &r == &kResults.front()) out += "\n";
-    out +=
-        table_line(r.caption, console::format_real(r.value(d), r.width, r.decimals), r.screen_unit);
+    out += table_line(r.caption, console::format_real(r.value(d), r.width(), r.decimals()),
+                      r.screen_unit);
   }
   return out;
 }

@@ -1,7 +1,7 @@
 // The sixteen results of the data screen, in its order: key (column and
 // JSON name, and the name --y takes), caption and unit text as on the
-// screen, a short unit, the screen's width and decimals, and how the shown
-// value follows from the Design state. Values are in the shown units
+// screen, a short unit, and the shown quantity with its rounding, taken
+// from the data screen's own table. Values are in the shown units
 // (efficiencies in percent, the height in wavelengths); rounding happens
 // only when a value is formatted.
 #pragma once
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/design.h"
+#include "model/shown_results.h"
 
 namespace cli {
 
@@ -19,46 +20,32 @@ struct ResultField {
   std::string_view caption;
   std::string_view screen_unit;  // unit text of the design table
   std::string_view unit;         // short unit, for help and chart titles
-  int width;
-  int decimals;
-  bool gap_before;  // a blank row above it, as on the data screen
-  double (*value)(const model::Design&);
+  bool gap_before;               // a blank row above it, as on the data screen
+  // The quantity shown and its rounding, as on the data screen.
+  const model::ShownResult& shown;
+  double value(const model::Design& d) const { return shown.value(d); }
+  int width() const { return shown.width; }
+  int decimals() const { return shown.decimals; }
 };
 
 // clang-format off
 inline constexpr std::array<ResultField, 16> kResults = {{
-  {"wavelengths", "Overall antenna height", "wavelengths", "wavelengths", 8, 3, false,
-   [](const model::Design& d) { return d.HA * d.F / 300; }},
-  {"coil-midpoint", "Height of coil midpoint", "metres above antenna base", "m", 8, 2, false,
-   [](const model::Design& d) { return d.HC; }},
-  {"inductance", "Coil inductance", "micro-Henrys", "uH", 8, 2, false,
-   [](const model::Design& d) { return d.UHC; }},
-  {"turns", "Number of turns on coil", "", "turns", 8, 0, false,
-   [](const model::Design& d) { return d.N; }},
-  {"wire-dia", "Coil wire diameter", "milli-metres", "mm", 8, 2, false,
-   [](const model::Design& d) { return d.WIREDIA; }},
-  {"awg", "Coil wire gauge", "AWG", "AWG", 3, 0, false,
-   [](const model::Design& d) { return d.AWG; }},
-  {"self-resonance", "Self-resonant frequency of coil", "MHz, with self-capacitance", "MHz", 8, 2,
-   false, [](const model::Design& d) { return d.FSELF; }},
-  {"coil-q", "Coil Q", "incl effect of self-capacitance", "", 8, 0, false,
-   [](const model::Design& d) { return d.Q3; }},
-  {"radiation-r", "Radiation resistance", "ohms transformed to feedpoint", "ohm", 8, 2, true,
-   [](const model::Design& d) { return d.RR; }},
-  {"coil-loss", "Coil wire loss", "ohms transformed to feedpoint", "ohm", 8, 2, false,
-   [](const model::Design& d) { return d.RIN; }},
-  {"conductor-loss", "Antenna conductor loss", "ohms transformed to feedpoint", "ohm", 8, 2, false,
-   [](const model::Design& d) { return d.RW; }},
-  {"feed-r", "Feedpoint resistance", "ohms", "ohm", 8, 2, false,
-   [](const model::Design& d) { return d.RT; }},
-  {"feed-x", "Feedpoint reactance", "ohms", "ohm", 8, 1, false,
-   [](const model::Design& d) { return d.XIN; }},
-  {"efficiency", "Radiating efficiency", "percent", "%", 8, 2, true,
-   [](const model::Design& d) { return d.EFF1 * 100; }},
-  {"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground", "dB", 8, 1, false,
-   [](const model::Design& d) { return d.DB; }},
-  {"qw-efficiency", "Efficiency of 1/4-wave vertical", "percent when both above same ground", "%",
-   8, 1, false, [](const model::Design& d) { return d.EFF2 * 100; }},
+  {"wavelengths", "Overall antenna height", "wavelengths", "wavelengths", false, model::kShownResults[0]},
+  {"coil-midpoint", "Height of coil midpoint", "metres above antenna base", "m", false, model::kShownResults[1]},
+  {"inductance", "Coil inductance", "micro-Henrys", "uH", false, model::kShownResults[2]},
+  {"turns", "Number of turns on coil", "", "turns", false, model::kShownResults[3]},
+  {"wire-dia", "Coil wire diameter", "milli-metres", "mm", false, model::kShownResults[4]},
+  {"awg", "Coil wire gauge", "AWG", "AWG", false, model::kShownResults[5]},
+  {"self-resonance", "Self-resonant frequency of coil", "MHz, with self-capacitance", "MHz", false, model::kShownResults[6]},
+  {"coil-q", "Coil Q", "incl effect of self-capacitance", "", false, model::kShownResults[7]},
+  {"radiation-r", "Radiation resistance", "ohms transformed to feedpoint", "ohm", true, model::kShownResults[8]},
+  {"coil-loss", "Coil wire loss", "ohms transformed to feedpoint", "ohm", false, model::kShownResults[9]},
+  {"conductor-loss", "Antenna conductor loss", "ohms transformed to feedpoint", "ohm", false, model::kShownResults[10]},
+  {"feed-r", "Feedpoint resistance", "ohms", "ohm", false, model::kShownResults[11]},
+  {"feed-x", "Feedpoint reactance", "ohms", "ohm", false, model::kShownResults[12]},
+  {"efficiency", "Radiating efficiency", "percent", "%", true, model::kShownResults[13]},
+  {"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground", "dB", false, model::kShownResults[14]},
+  {"qw-efficiency", "Efficiency of 1/4-wave vertical", "percent when both above same ground", "%", false, model::kShownResults[15]},
 }};
 // clang-format on
 

@@ -89,14 +89,15 @@ std::string sweep_table(const std::vector<model::Design>& rows, const InputField
   }
   std::string out = pad_left(std::string(var.option), var_width);
   for (const auto& r : kResults) {
-    out += "  " + pad_left(std::string(r.key), static_cast<std::size_t>(r.width));
+    out += "  " + pad_left(std::string(r.key), static_cast<std::size_t>(r.width()));
   }
   out += "\n";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     out += pad_left(var_texts[i], var_width);
     for (const auto& r : kResults) {
-      const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
-      out += "  " + pad_left(console::format_real(r.value(rows[i]), r.width, r.decimals), width);
+      const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width()));
+      out +=
+          "  " + pad_left(console::format_real(r.value(rows[i]), r.width(), r.decimals()), width);
     }
     out += "\n";
   }
