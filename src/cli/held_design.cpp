@@ -8,6 +8,7 @@
 
 #include "cli/results.h"
 #include "model/calculate.h"
+#include "model/warnings.h"
 
 namespace cli {
 namespace {
@@ -73,7 +74,7 @@ HeldDesign limited_design(const InputValues& given) {
 
 std::vector<std::string> result_notes(const model::Design& d) {
   std::vector<std::string> notes;
-  if (d.CL / 1000 > d.HA / 3) {
+  if (model::coil_longer_than_a_third(d)) {
     notes.push_back("coil length > 1/3 overall height: decreased accuracy near top of antenna");
   }
   if (has_undefined(d)) notes.push_back(undefined_note(d));

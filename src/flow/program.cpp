@@ -6,6 +6,7 @@
 #include "entry/fields.h"
 #include "model/calculate.h"
 #include "model/limits.h"
+#include "model/warnings.h"
 #include "screens/frames.h"
 #include "screens/pages.h"
 #include "screens/regions.h"
@@ -89,7 +90,7 @@ void start_loop(console::Console& con, Design& d) {
 void show_warnings(console::Console& con, const Design& d) {
   using namespace console::colour;
   screens::W23(con);
-  if (d.CL / 1000 > d.HA / 3) {
+  if (model::coil_longer_than_a_third(d)) {
     con.TEXTBACKGROUND(kLightGrey);
     con.TEXTCOLOR(kBlack);
     con.CLRSCR();

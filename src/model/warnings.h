@@ -1,0 +1,16 @@
+// The coil-length condition a design is warned about after its calculation
+// (the other warning, a lowered height, is CALCULATE's FLAG).
+#pragma once
+
+#include "model/design.h"
+
+namespace model {
+
+// A coil longer than a third of the overall height makes the efficiency and
+// the turns less accurate near the top of the antenna. Strict: exactly a
+// third is not warned about.
+inline bool coil_longer_than_a_third(const Design& d) {
+  return d.CL / 1000 > d.HA / 3;
+}
+
+}  // namespace model
