@@ -3,6 +3,7 @@
 #include "calc_process.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +129,14 @@ TempFile::TempFile(const std::string& content) {
 
 TempFile::~TempFile() {
   unlink(path_.c_str());
+}
+
+void expect_usage_error(const CalcRun& run, const std::string& message) {
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.out, "");
+  const std::vector<std::string> l = lines_of(run.err);
+  ASSERT_EQ(l.size(), 1u) << run.err;
+  EXPECT_NE(l[0].find(message), std::string::npos) << l[0];
 }
 
 }  // namespace cli_test

@@ -27,6 +27,10 @@ std::string find_in_path(const std::string& name);
 // The lines of `text` without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
 
+// Checks a refused run: exit code 2, nothing on stdout and one line on
+// stderr that contains `message`.
+void expect_usage_error(const CalcRun& run, const std::string& message);
+
 // A file under the temporary directory holding `content`; removed when the
 // object goes.
 class TempFile {

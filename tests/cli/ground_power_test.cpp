@@ -82,12 +82,7 @@ TEST(CalcGround, NotesAndErrors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CalcRun run = run_calc(with_command("ground", c.args));
-    EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.out, "");
-    const std::vector<std::string> l = lines_of(run.err);
-    ASSERT_EQ(l.size(), 1u) << run.err;
-    EXPECT_NE(l[0].find(c.message), std::string::npos) << l[0];
+    expect_usage_error(run_calc(with_command("ground", c.args)), c.message);
   }
 }
 
@@ -184,12 +179,7 @@ TEST(CalcPower, Errors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CalcRun run = run_calc(with_command("power", c.args));
-    EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.out, "");
-    const std::vector<std::string> l = lines_of(run.err);
-    ASSERT_EQ(l.size(), 1u) << run.err;
-    EXPECT_NE(l[0].find(c.message), std::string::npos) << l[0];
+    expect_usage_error(run_calc(with_command("power", c.args)), c.message);
   }
 }
 

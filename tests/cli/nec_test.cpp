@@ -193,12 +193,7 @@ TEST(CalcNec, Errors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CalcRun run = run_calc(with_command("nec", c.args));
-    EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.out, "");
-    const std::vector<std::string> l = lines_of(run.err);
-    ASSERT_EQ(l.size(), 1u) << run.err;
-    EXPECT_NE(l[0].find(c.message), std::string::npos) << l[0];
+    expect_usage_error(run_calc(with_command("nec", c.args)), c.message);
   }
 }
 
