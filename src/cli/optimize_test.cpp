@@ -10,36 +10,16 @@
 
 #include "cli/held_design.h"
 #include "model/calculate.h"
+#include "tests/cli/coil_height_scan.h"
 
 namespace cli {
 namespace {
 
-struct Scan {
-  double best_k = 0, best_eff = -1, best_db = 0, band_from = 100, band_to = 0, db_at_lowest = 0;
-};
+using cli_test::Scan;
 
 // K from 0.1 to 99.9 by 0.005, every design straight through the model.
 Scan brute_force(const InputValues& v) {
-  model::Inputs in{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
-  std::vector<std::pair<double, double>> db_of_k;
-  Scan s;
-  for (int i = 20; i <= 19980; ++i) {
-    in.K = i / 200.0;
-    const model::Design d = model::design_for(in);
-    db_of_k.emplace_back(in.K, d.DB);
-    if (d.EFF1 > s.best_eff) {
-      s.best_eff = d.EFF1;
-      s.best_k = in.K;
-      s.best_db = d.DB;
-    }
-  }
-  s.db_at_lowest = db_of_k.front().second;
-  for (const auto& [k, db] : db_of_k) {
-    if (db > s.best_db + 0.1) continue;
-    s.band_from = std::min(s.band_from, k);
-    s.band_to = std::max(s.band_to, k);
-  }
-  return s;
+  return cli_test::scan_coil_height({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}, 200);
 }
 
 TEST(OptimizeCoilHeight, AgreesWithABruteForceScan) {

@@ -126,14 +126,15 @@ void act(console::Console& con, Design& d, char key) {
   }
 }
 
-}  // namespace
-
+// Draws the data screen's labels and asks for all eight inputs in order.
 void entry_sequence(console::Console& con, Design& d) {
   screens::INPUTDATAWINDOW(con);
   screens::OUTPUTDATAWINDOW(con);
   for (const entry::Field& f : entry::fields()) entry::enter_field(con, d, f.input);
 }
 
+// One pass of the data-screen loop up to and including the key's action.
+// Returns false when the key was "I" (back to the introduction).
 bool data_screen_pass(console::Console& con, Design& d) {
   model::hold_pass_limits(d);
   for (Input input : kPassEcho) entry::echo_input(con, d, input);
@@ -146,6 +147,8 @@ bool data_screen_pass(console::Console& con, Design& d) {
   act(con, d, key);
   return key != 'I';
 }
+
+}  // namespace
 
 void run(console::Console& con, Design& d) {
   for (;;) {

@@ -12,11 +12,4 @@ namespace flow {
 
 [[noreturn]] void run(console::Console& con, model::Design& d);
 
-// One pass of the data-screen loop up to and including the key's action.
-// Returns false when the key was "I" (back to the introduction).
-bool data_screen_pass(console::Console& con, model::Design& d);
-
-// Draws the data screen's labels and asks for all eight inputs in order.
-void entry_sequence(console::Console& con, model::Design& d);
-
 }  // namespace flow

@@ -12,6 +12,7 @@
 #include "calc_args.h"
 #include "calc_process.h"
 #include "model/calculate.h"
+#include "tests/cli/coil_height_scan.h"
 
 namespace cli_test {
 namespace {
@@ -256,33 +257,8 @@ TEST(CalcSweep, TableAndJsonHaveOneRowPerValue) {
 }
 
 // The brute-force optimum of a design over K, by a scan of step 0.001.
-struct Scan {
-  double best_k = 0, best_eff = -1, best_db = 0;
-  double band_from = 0, band_to = 0;  // K within 0.1 dB of the best
-  double db_at_lowest = 0;
-};
-
 Scan brute_force(model::Inputs in) {
-  Scan s;
-  std::vector<std::pair<double, double>> db_of_k;
-  for (int i = 100; i <= 99900; ++i) {
-    in.K = i / 1000.0;
-    const model::Design d = model::design_for(in);
-    db_of_k.emplace_back(in.K, d.DB);
-    if (d.EFF1 > s.best_eff) {
-      s.best_eff = d.EFF1;
-      s.best_k = in.K;
-      s.best_db = d.DB;
-    }
-  }
-  s.db_at_lowest = db_of_k.front().second;
-  s.band_from = 100, s.band_to = 0;
-  for (const auto& [k, db] : db_of_k) {
-    if (db > s.best_db + 0.1) continue;
-    s.band_from = std::min(s.band_from, k);
-    s.band_to = std::max(s.band_to, k);
-  }
-  return s;
+  return scan_coil_height(in, 1000);
 }
 
 TEST(CalcOptimize, AgreesWithABruteForceScan) {
