@@ -3,7 +3,7 @@
 #include "cli/figures.h"
 
 #include "cli/held_design.h"
-#include "console/real_format.h"
+#include "display/real_format.h"
 
 namespace cli {
 namespace {
@@ -19,7 +19,7 @@ std::string extended(std::string line, const std::string& extra) {
 std::string figures_table(const std::vector<Figure>& figures, const model::Design& d) {
   std::string out;
   for (const Figure& f : figures) {
-    out += table_line(f.caption, console::format_real(f.value, kValueWidth, f.decimals), f.unit);
+    out += table_line(f.caption, display::format_real(f.value, kValueWidth, f.decimals), f.unit);
   }
   return out + "\n" + design_table(d);
 }

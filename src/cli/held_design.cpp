@@ -1,6 +1,6 @@
 // The notes compare each input before and after the limits. The height can
 // be changed twice: raised to its lower limit, then reduced to 0.24
-// wavelength by the calculation, which CALCULATE signals through FLAG.
+// wavelength by the calculation, which calculate tells by its result.
 #include "cli/held_design.h"
 
 #include <charconv>
@@ -65,8 +65,7 @@ HeldDesign limited_design(const InputValues& given) {
     const double after = model::input_value(d, field.input);
     if (after != before) held.notes.push_back(limit_note(field, before, after));
   }
-  model::CALCULATE(d);
-  if (d.FLAG == 1) {
+  if (model::calculate(d)) {
     held.notes.push_back("height reduced to 0.24 wavelength: " + note_text(d.HA) + " m");
   }
   return held;

@@ -1,6 +1,6 @@
 // A design calculated exactly as the data screen calculates it: each input
 // held to the limits of its typed field, then the limits of every pass,
-// then CALCULATE with its 0.24-wavelength height limit. Every limit that
+// then calculate with its 0.24-wavelength height limit. Every limit that
 // changed an input is told in a note, and so is the data screen's coil
 // length warning and a design the model cannot evaluate.
 #pragma once

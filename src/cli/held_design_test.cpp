@@ -29,7 +29,6 @@ InputValues changed(std::initializer_list<Change> changes) {
 TEST(HeldDesign, WorkedExampleNeedsNoLimit) {
   const HeldDesign h = held_design(kWorked);
   EXPECT_TRUE(h.notes.empty());
-  EXPECT_EQ(h.design.FLAG, 0);
   EXPECT_NEAR(h.design.RT, 17.151, 5e-4);
   EXPECT_NEAR(h.design.EFF1, 0.22554, 5e-6);
 }

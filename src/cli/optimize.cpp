@@ -101,7 +101,7 @@ double band_end(const Probe& p, double best_k, double limit_db, int direction) {
 model::Design design_at(const model::Design& held, double k) {
   model::Design d = held;
   d.K = k;
-  model::CALCULATE(d);
+  model::calculate(d);
   return d;
 }
 

@@ -21,12 +21,12 @@ void BM_OptimizeWorkedExample(benchmark::State& state) {
 }
 BENCHMARK(BM_OptimizeWorkedExample)->Unit(benchmark::kMillisecond);
 
-// One CALCULATE on a fresh copy of the inputs; items/s is designs per second.
+// One calculate on a fresh copy of the inputs; items/s is designs per second.
 void BM_DesignThroughModel(benchmark::State& state) {
   const model::Design held = cli::limited_design(kWorked).design;
   for (auto _ : state) {
     model::Design d = held;
-    model::CALCULATE(d);
+    model::calculate(d);
     benchmark::DoNotOptimize(d);
   }
   state.SetItemsProcessed(state.iterations());

@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/held_design.h"
 #include "cli/optimize.h"
-#include "console/real_format.h"
+#include "display/real_format.h"
 
 namespace cli {
 namespace {
@@ -15,12 +15,12 @@ constexpr int kDecimals = 2;
 void add_optimize_arguments(CLI::App& /*sub*/, Invocation& /*invocation*/) {}
 
 std::string fixed(double value) {
-  return console::format_real(value, 8, kDecimals);
+  return display::format_real(value, 8, kDecimals);
 }
 
 std::string optimum_table(const Optimum& o) {
   const std::string band =
-      " height within " + console::format_real(kNearBestDb, 0, 1) + " dB of best";
+      " height within " + display::format_real(kNearBestDb, 0, 1) + " dB of best";
   std::string out;
   out += table_line("Best coil height", fixed(o.best.K), "percent of height available");
   out += table_line("Radiating efficiency", fixed(o.best.EFF1 * 100), "percent");

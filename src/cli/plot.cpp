@@ -10,7 +10,7 @@
 #include <limits>
 #include <string_view>
 
-#include "console/real_format.h"
+#include "display/real_format.h"
 
 namespace cli {
 namespace {
@@ -203,7 +203,7 @@ std::string x_label_line(const Ticks& t, Range xr, int offset, int plot_cols) {
   std::string line(static_cast<std::size_t>(offset + plot_cols), ' ');
   int free_from = 0;
   for (long k = t.first; k <= t.last; ++k) {
-    const std::string text = console::format_real(t.value(k), 0, t.decimals);
+    const std::string text = display::format_real(t.value(k), 0, t.decimals);
     const int len = static_cast<int>(text.size());
     const int centre = offset + to_index(t.value(k), xr, plot_cols);
     const int start = std::clamp(centre - len / 2, 0, static_cast<int>(line.size()) - len);
@@ -231,7 +231,7 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   std::vector<std::string> y_labels(static_cast<std::size_t>(rows));
   std::size_t label_width = 0;
   for (long k = yt.first; k <= yt.last; ++k) {
-    const std::string text = console::format_real(yt.value(k), 0, yt.decimals);
+    const std::string text = display::format_real(yt.value(k), 0, yt.decimals);
     y_labels[static_cast<std::size_t>(rows - 1 - to_index(yt.value(k), yr, rows))] = text;
     label_width = std::max(label_width, text.size());
   }

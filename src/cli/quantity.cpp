@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "cli/usage_error.h"
-#include "console/real_token.h"
+#include "display/real_token.h"
 
 namespace cli {
 namespace {
@@ -128,7 +128,7 @@ double parse_quantity(std::string_view text, Dimension dimension, std::string_vi
   const std::string_view number = body.substr(0, length);
   const std::string_view rest = trim(body.substr(length));
   if (length == 0 || !looks_like_unit(rest)) fail(what, text, "is not a number");
-  const std::optional<double> value = console::parse_real_token(number);
+  const std::optional<double> value = display::parse_real_token(number);
   if (!value) fail(what, text, "is out of range");
   const DimensionInfo& d = info(dimension);
   if (rest.empty()) return *value;

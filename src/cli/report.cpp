@@ -8,7 +8,7 @@
 #include "cli/held_design.h"
 #include "cli/inputs.h"
 #include "cli/results.h"
-#include "console/real_format.h"
+#include "display/real_format.h"
 
 namespace cli {
 namespace {
@@ -39,12 +39,12 @@ std::string design_table(const model::Design& d) {
   std::string out;
   for (const auto& field : kInputs) {
     out += table_line(field.caption,
-                      console::format_real(model::input_value(d, field.input), 8, field.decimals),
+                      display::format_real(model::input_value(d, field.input), 8, field.decimals),
                       field.screen_unit);
   }
   for (const auto& r : kResults) {
     if (r.gap_before || &r == &kResults.front()) out += "\n";
-    out += table_line(r.caption, console::format_real(r.value(d), r.width(), r.decimals()),
+    out += table_line(r.caption, display::format_real(r.value(d), r.width(), r.decimals()),
                       r.screen_unit);
   }
   return out;

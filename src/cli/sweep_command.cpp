@@ -8,7 +8,7 @@
 #include "cli/results.h"
 #include "cli/sweep.h"
 #include "cli/usage_error.h"
-#include "console/real_format.h"
+#include "display/real_format.h"
 
 namespace cli {
 namespace {
@@ -97,7 +97,7 @@ std::string sweep_table(const std::vector<model::Design>& rows, const InputField
     for (const auto& r : kResults) {
       const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width()));
       out +=
-          "  " + pad_left(console::format_real(r.value(rows[i]), r.width(), r.decimals()), width);
+          "  " + pad_left(display::format_real(r.value(rows[i]), r.width(), r.decimals()), width);
     }
     out += "\n";
   }

@@ -1,7 +1,7 @@
 #include "console/console.h"
 
-#include "console/real_format.h"
-#include "console/real_token.h"
+#include "display/real_format.h"
+#include "display/real_token.h"
 
 namespace console {
 namespace {
@@ -27,7 +27,7 @@ char upcase(char c) {
 
 Console::Console(Terminal& terminal) : terminal_(terminal) {}
 
-void Console::WINDOW(int x1, int y1, int x2, int y2) {
+void Console::window(int x1, int y1, int x2, int y2) {
   if (!(in_range(1, x1, x2) && x2 <= kColumns && in_range(1, y1, y2) && y2 <= kRows)) return;
   win_x1_ = x1;
   win_y1_ = y1;
@@ -37,24 +37,24 @@ void Console::WINDOW(int x1, int y1, int x2, int y2) {
   cursor_row_ = y1;
 }
 
-void Console::CLRSCR() {
+void Console::clear() {
   for (int row = win_y1_; row <= win_y2_; ++row) blank_row(row);
   cursor_col_ = win_x1_;
   cursor_row_ = win_y1_;
 }
 
-void Console::GOTOXY(int x, int y) {
+void Console::go_to(int x, int y) {
   if (!in_range(1, x, win_width()) || !in_range(1, y, win_y2_ - win_y1_ + 1)) return;
   cursor_col_ = win_x1_ + x - 1;
   cursor_row_ = win_y1_ + y - 1;
 }
 
-void Console::TEXTCOLOR(int k) {
+void Console::set_foreground(int k) {
   attr_.fg = static_cast<std::uint8_t>(((k % 16) + 16) % 16);
   attr_.blink = k >= 16;
 }
 
-void Console::TEXTBACKGROUND(int k) {
+void Console::set_background(int k) {
   attr_.bg = static_cast<std::uint8_t>(((k % 8) + 8) % 8);
 }
 
@@ -96,7 +96,7 @@ void Console::writeln(std::string_view text) {
 }
 
 void Console::write_real(double value, int width, int decimals) {
-  write(format_real(value, width, decimals));
+  write(display::format_real(value, width, decimals));
 }
 
 void Console::flush() {
@@ -109,7 +109,7 @@ Key Console::next_key() {
   return terminal_.read_key();
 }
 
-char Console::READKEY() {
+char Console::read_key() {
   if (pending_scan_ >= 0) {
     const char code = static_cast<char>(pending_scan_);
     pending_scan_ = -1;
@@ -176,7 +176,7 @@ std::string Console::take_token() {
 
 double Console::read_real() {
   while (!skip_to_token()) edit_line();
-  const std::optional<double> value = parse_real_token(take_token());
+  const std::optional<double> value = display::parse_real_token(take_token());
   if (!value) {
     error_status_ = kInvalidNumber;
     return 0;

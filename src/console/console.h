@@ -1,7 +1,7 @@
 // The emulated 80 x 25 colour text console that every screen of the program
 // writes to and every key comes through. It keeps the cell grid, an active
 // window, a cursor and the current attribute; a Terminal shows the grid and
-// supplies the keys. Coordinates are 1-based (column, row); GOTOXY and the
+// supplies the keys. Coordinates are 1-based (column, row); go_to and the
 // cursor are relative to the active window.
 #pragma once
 
@@ -30,18 +30,18 @@ class Console {
   // Sets the active window to screen columns x1-x2, rows y1-y2 (inclusive)
   // and puts the cursor at its top-left. Ignored unless
   // 1 <= x1 <= x2 <= 80 and 1 <= y1 <= y2 <= 25.
-  void WINDOW(int x1, int y1, int x2, int y2);
+  void window(int x1, int y1, int x2, int y2);
   // Fills the window with blanks in the current attribute; cursor to (1,1).
-  void CLRSCR();
+  void clear();
   // Cursor to window-relative (x, y); ignored when outside the window.
-  void GOTOXY(int x, int y);
+  void go_to(int x, int y);
   // Foreground k mod 16; blink on when k >= 16 (128 is added for blinking).
-  void TEXTCOLOR(int k);
+  void set_foreground(int k);
   // Background k mod 8.
-  void TEXTBACKGROUND(int k);
+  void set_background(int k);
   // Waits for a key and returns its character without echo. A key without a
   // character returns 0, and its scan code on the next call.
-  char READKEY();
+  char read_key();
 
   // Writes at the cursor in the current attribute. A character that falls
   // past the window's right edge goes on at column 1 of the next row; below
@@ -89,7 +89,7 @@ class Console {
   int win_x1_ = 1, win_y1_ = 1, win_x2_ = kColumns, win_y2_ = kRows;
   int cursor_col_ = 1, cursor_row_ = 1;  // screen coordinates
   Attr attr_;
-  int pending_scan_ = -1;  // scan code due on the next READKEY, if >= 0
+  int pending_scan_ = -1;  // scan code due on the next read_key, if >= 0
   std::string line_;       // rest of the typed line, ending in '\r'
   std::size_t line_pos_ = 0;
   int error_status_ = 0;

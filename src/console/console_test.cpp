@@ -36,13 +36,13 @@ TEST_F(ConsoleTest, StartsBlankGreyOnBlackWithWholeScreenWindow) {
     }
   }
   EXPECT_EQ(con.attr(), kGreyOnBlack);
-  con.GOTOXY(80, 25);
+  con.go_to(80, 25);
   EXPECT_EQ(con.where_x(), 80);
   EXPECT_EQ(con.where_y(), 25);
 }
 
 TEST_F(ConsoleTest, WindowIgnoresInvalidRectangles) {
-  con.WINDOW(3, 4, 10, 6);
+  con.window(3, 4, 10, 6);
   const struct {
     const char* name;
     int x1, y1, x2, y2;
@@ -52,18 +52,18 @@ TEST_F(ConsoleTest, WindowIgnoresInvalidRectangles) {
   };
   for (const auto& b : bad) {
     SCOPED_TRACE(b.name);
-    con.WINDOW(b.x1, b.y1, b.x2, b.y2);
-    con.GOTOXY(1, 1);
+    con.window(b.x1, b.y1, b.x2, b.y2);
+    con.go_to(1, 1);
     con.write("#");
     EXPECT_EQ(con.grid().at(3, 4).ch, '#') << "window must still start at (3,4)";
   }
 }
 
 TEST_F(ConsoleTest, ClrscrFillsOnlyTheWindowInTheCurrentAttribute) {
-  con.WINDOW(5, 2, 8, 3);
-  con.TEXTBACKGROUND(kBlue);
-  con.TEXTCOLOR(kYellow);
-  con.CLRSCR();
+  con.window(5, 2, 8, 3);
+  con.set_background(kBlue);
+  con.set_foreground(kYellow);
+  con.clear();
   const Attr yellow_on_blue{kYellow, kBlue, false};
   for (int row = 1; row <= 4; ++row) {
     for (int col = 3; col <= 10; ++col) {
@@ -76,14 +76,14 @@ TEST_F(ConsoleTest, ClrscrFillsOnlyTheWindowInTheCurrentAttribute) {
 }
 
 TEST_F(ConsoleTest, GotoxyIsWindowRelativeAndIgnoredOutside) {
-  con.WINDOW(11, 6, 20, 8);
-  con.GOTOXY(3, 2);
+  con.window(11, 6, 20, 8);
+  con.go_to(3, 2);
   con.write("A");
   EXPECT_EQ(con.grid().at(13, 7).ch, 'A');
   const int outside[][2] = {{0, 1}, {11, 1}, {1, 0}, {1, 4}};
   for (const auto& xy : outside) {
-    con.GOTOXY(2, 2);
-    con.GOTOXY(xy[0], xy[1]);
+    con.go_to(2, 2);
+    con.go_to(xy[0], xy[1]);
     EXPECT_EQ(con.where_x(), 2);
     EXPECT_EQ(con.where_y(), 2);
   }
@@ -99,20 +99,20 @@ TEST_F(ConsoleTest, TextcolorAndBackgroundTakeTheirModuli) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fg_arg);
-    con.TEXTCOLOR(c.fg_arg);
-    con.TEXTBACKGROUND(c.bg_arg);
+    con.set_foreground(c.fg_arg);
+    con.set_background(c.bg_arg);
     EXPECT_EQ(con.attr(), c.expected);
   }
 }
 
 TEST_F(ConsoleTest, WriteWrapsAtTheWindowEdgeAndScrollsAtItsBottom) {
-  con.WINDOW(1, 10, 5, 11);
-  con.TEXTBACKGROUND(kBlue);
-  con.CLRSCR();
+  con.window(1, 10, 5, 11);
+  con.set_background(kBlue);
+  con.clear();
   con.write("abcdefgh");
   EXPECT_EQ(row_text(10, 1, 6), "abcde ");
   EXPECT_EQ(row_text(11, 1, 6), "fgh   ");
-  con.TEXTBACKGROUND(kGreen);
+  con.set_background(kGreen);
   con.write("ij");  // fills row 11; the next character scrolls
   EXPECT_EQ(row_text(11, 1, 5), "fghij");
   con.write("klmn");
@@ -123,12 +123,12 @@ TEST_F(ConsoleTest, WriteWrapsAtTheWindowEdgeAndScrollsAtItsBottom) {
 }
 
 TEST_F(ConsoleTest, LastCellOfAOneRowWindowStaysVisibleUntilTheNextCharacter) {
-  con.WINDOW(1, 23, 80, 23);
-  con.TEXTBACKGROUND(kBlue);
-  con.CLRSCR();
+  con.window(1, 23, 80, 23);
+  con.set_background(kBlue);
+  con.clear();
   con.write(std::string(79, '.') + "X");
   EXPECT_EQ(con.grid().at(80, 23).ch, 'X');
-  con.TEXTBACKGROUND(kLightGrey);
+  con.set_background(kLightGrey);
   con.write("Y");
   EXPECT_EQ(row_text(23), "Y" + std::string(79, ' '));
   EXPECT_EQ(attr_at(2, 23).bg, kLightGrey);
@@ -136,7 +136,7 @@ TEST_F(ConsoleTest, LastCellOfAOneRowWindowStaysVisibleUntilTheNextCharacter) {
 }
 
 TEST_F(ConsoleTest, WritelnMovesToTheNextRowAndScrollsWithoutErasing) {
-  con.WINDOW(1, 1, 80, 2);
+  con.window(1, 1, 80, 2);
   con.writeln("one");
   con.write("two");
   EXPECT_EQ(row_text(1, 1, 3), "one");
@@ -149,7 +149,7 @@ TEST_F(ConsoleTest, WritelnMovesToTheNextRowAndScrollsWithoutErasing) {
 }
 
 TEST_F(ConsoleTest, WritelnAfterTheLastCellEndsOnlyOneLine) {
-  con.WINDOW(1, 1, 4, 3);
+  con.window(1, 1, 4, 3);
   con.write("abcd");
   con.writeln();
   con.write("e");
@@ -157,8 +157,8 @@ TEST_F(ConsoleTest, WritelnAfterTheLastCellEndsOnlyOneLine) {
 }
 
 TEST_F(ConsoleTest, WriteRealIsRightAlignedAtTheCursor) {
-  con.GOTOXY(38, 6);
-  con.TEXTCOLOR(kYellow);
+  con.go_to(38, 6);
+  con.set_foreground(kYellow);
   con.write_real(27.64231, 8, 2);
   EXPECT_EQ(row_text(6, 38, 45), "   27.64");
   EXPECT_EQ(attr_at(38, 6).fg, kYellow);
@@ -169,16 +169,16 @@ TEST_F(ConsoleTest, ReadkeyGivesZeroThenTheScanCode) {
   term.press(Key::ch('a'));
   term.press(Key::scan(scan::kUp));
   term.press(Key::ch('Q'));
-  EXPECT_EQ(con.READKEY(), 'a');
-  EXPECT_EQ(con.READKEY(), 0);
-  EXPECT_EQ(con.READKEY(), 'H');
-  EXPECT_EQ(con.READKEY(), 'Q');
-  EXPECT_THROW(con.READKEY(), InputEnded);
+  EXPECT_EQ(con.read_key(), 'a');
+  EXPECT_EQ(con.read_key(), 0);
+  EXPECT_EQ(con.read_key(), 'H');
+  EXPECT_EQ(con.read_key(), 'Q');
+  EXPECT_THROW(con.read_key(), InputEnded);
 }
 
 TEST_F(ConsoleTest, ReadkeyDoesNotEcho) {
   term.type("xyz");
-  con.READKEY();
+  con.read_key();
   EXPECT_EQ(row_text(1, 1, 3), "   ");
 }
 
@@ -192,10 +192,10 @@ TEST(Upcase, FoldsOnlyLowerCaseLetters) {
 class ReadRealTest : public ConsoleTest {
  protected:
   void SetUp() override {
-    con.WINDOW(1, 25, 80, 25);
-    con.TEXTBACKGROUND(kRed);
-    con.TEXTCOLOR(kLightGreen);
-    con.CLRSCR();
+    con.window(1, 25, 80, 25);
+    con.set_background(kRed);
+    con.set_foreground(kLightGreen);
+    con.clear();
   }
   // Reads one real; returns the value, or NaN-free sentinel with status.
   struct Read {
@@ -307,7 +307,7 @@ TEST_F(ReadRealTest, EditingKeys) {
     SCOPED_TRACE(c.name);
     HeadlessTerminal t(c.keys);
     Console fresh(t);
-    fresh.WINDOW(1, 25, 80, 25);
+    fresh.window(1, 25, 80, 25);
     EXPECT_THROW(fresh.read_real(), InputEnded);
     std::string echo;
     for (int col = 1; col <= 6; ++col) echo += fresh.grid().at(col, 25).ch;
@@ -328,8 +328,8 @@ TEST_F(ReadRealTest, LineHoldsAtMost126Characters) {
 }
 
 TEST_F(ReadRealTest, BackspaceAcrossAWrappedRowErasesThePreviousRow) {
-  con.WINDOW(1, 20, 5, 21);
-  con.CLRSCR();
+  con.window(1, 20, 5, 21);
+  con.clear();
   term.type("123456");
   term.press(Key::ch(8));
   term.press(Key::ch(8));

@@ -143,7 +143,7 @@ constexpr KeyName kExtendedKeys[] = {
     {KEY_C1, scan::kEnd},       {KEY_A3, scan::kPageUp},      {KEY_C3, scan::kPageDown},
 };
 
-// The key READKEY delivers for a curses key code, or nothing for a key the
+// The key read_key delivers for a curses key code, or nothing for a key the
 // console has no use for (non-ASCII bytes, unknown function keys).
 std::optional<Key> decode(int ch) {
   if (ch == '\r' || ch == '\n' || ch == KEY_ENTER) return Key::ch(13);

@@ -1,5 +1,5 @@
 // The real terminal: shows the console's grid on the user's terminal through
-// curses and decodes its keys into what READKEY delivers. All curses calls of
+// curses and decodes its keys into what read_key delivers. All curses calls of
 // the program live in curses_terminal.cpp.
 //
 // It draws the 80 x 25 grid at the terminal's top-left, sending only the

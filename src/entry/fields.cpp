@@ -45,9 +45,9 @@ static_assert(in_entry_order());
 
 void show_note(console::Console& con, const char* note) {
   using namespace console::colour;
-  con.TEXTBACKGROUND(kLightGrey);
-  con.TEXTCOLOR(kBlack);
-  con.CLRSCR();
+  con.set_background(kLightGrey);
+  con.set_foreground(kBlack);
+  con.clear();
   con.write(note);
 }
 
@@ -72,18 +72,18 @@ const Field& field_of(model::Input input) {
 
 void echo_input(console::Console& con, const model::Design& d, model::Input input) {
   const Field& f = field_of(input);
-  screens::W1(con);
-  con.GOTOXY(f.echo_col, f.echo_row);
+  screens::select_header_area(con);
+  con.go_to(f.echo_col, f.echo_row);
   con.write_real(model::input_value(d, input), 8, f.decimals);
 }
 
 void enter_field(console::Console& con, model::Design& d, model::Input input) {
   const Field& f = field_of(input);
-  screens::W23(con);
+  screens::select_message_line(con);
   if (f.note != nullptr) show_note(con, f.note);
-  screens::W24(con);
+  screens::select_hint_line(con);
   con.write(f.hint);
-  screens::W25(con);
+  screens::select_prompt_line(con);
   const double typed = read_number(con, f);
   model::input_ref(d, input) = model::hold_typed(input, typed);
   echo_input(con, d, input);

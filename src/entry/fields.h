@@ -30,7 +30,7 @@ const Field& field_of(model::Input input);
 // read, held to its limits and echoed.
 void enter_field(console::Console& con, model::Design& d, model::Input input);
 
-// Writes the value of `input` at its place in the header area (selects W1).
+// Writes the value of `input` at its place in the header area (selects the header area).
 void echo_input(console::Console& con, const model::Design& d, model::Input input);
 
 void ENTERANTENNAHEIGHT(console::Console& con, model::Design& d);

@@ -81,43 +81,46 @@ void apply_step(const Step& s, Design& d) {
   if (std::isfinite(next)) value = next;
 }
 
-void start_loop(console::Console& con, Design& d) {
+// The introduction, again after B from the last notes page; returns E or Q.
+char start_loop(console::Console& con) {
+  char key = 0;
   do {
-    screens::INTRODUCTION(con, d);
-  } while (d.CHOICE != 'E');
+    key = screens::show_introduction(con);
+  } while (key == 'B');
+  return key;
 }
 
-void show_warnings(console::Console& con, const Design& d) {
+void show_warnings(console::Console& con, const Design& d, bool height_lowered) {
   using namespace console::colour;
-  screens::W23(con);
+  screens::select_message_line(con);
   if (model::coil_longer_than_a_third(d)) {
-    con.TEXTBACKGROUND(kLightGrey);
-    con.TEXTCOLOR(kBlack);
-    con.CLRSCR();
+    con.set_background(kLightGrey);
+    con.set_foreground(kBlack);
+    con.clear();
     con.write(kCoilLengthWarning);
   }
-  if (d.FLAG == 1) {
-    con.TEXTCOLOR(kYellow + kBlink);
+  if (height_lowered) {
+    con.set_foreground(kYellow + kBlink);
     con.write(kHeightWarning);
   }
 }
 
 void show_menus(console::Console& con) {
-  screens::W24(con);
+  screens::select_hint_line(con);
   con.write(kStepMenu);
-  screens::W25(con);
+  screens::select_prompt_line(con);
   con.write(kCommandMenu);
 }
 
-char read_command(console::Console& con, Design& d) {
+char read_command(console::Console& con) {
+  char key = 0;
   do {
-    d.CHOICE = console::upcase(con.READKEY());
-  } while (kAcceptedKeys.find(d.CHOICE) == std::string_view::npos);
-  return d.CHOICE;
+    key = console::upcase(con.read_key());
+  } while (kAcceptedKeys.find(key) == std::string_view::npos);
+  return key;
 }
 
 void act(console::Console& con, Design& d, char key) {
-  if (key == 'Q') screens::QUITPROGRAM(con);
   for (const Step& s : kSteps) {
     if (s.key == key) return apply_step(s, d);
   }
@@ -128,35 +131,40 @@ void act(console::Console& con, Design& d, char key) {
 
 // Draws the data screen's labels and asks for all eight inputs in order.
 void entry_sequence(console::Console& con, Design& d) {
-  screens::INPUTDATAWINDOW(con);
-  screens::OUTPUTDATAWINDOW(con);
+  screens::draw_header_labels(con);
+  screens::draw_result_labels(con);
   for (const entry::Field& f : entry::fields()) entry::enter_field(con, d, f.input);
 }
 
 // One pass of the data-screen loop up to and including the key's action.
-// Returns false when the key was "I" (back to the introduction).
-bool data_screen_pass(console::Console& con, Design& d) {
+// Returns the key: I (back to the introduction) and Q end the loop.
+char data_screen_pass(console::Console& con, Design& d) {
   model::hold_pass_limits(d);
   for (Input input : kPassEcho) entry::echo_input(con, d, input);
-  model::CALCULATE(d);
-  if (d.FLAG == 1) entry::echo_input(con, d, Input::kHA);  // the reduced height
-  screens::DISPLAY(con, d);
-  show_warnings(con, d);
+  const bool height_lowered = model::calculate(d);
+  if (height_lowered) entry::echo_input(con, d, Input::kHA);  // the reduced height
+  screens::show_results(con, d);
+  show_warnings(con, d, height_lowered);
   show_menus(con);
-  const char key = read_command(con, d);
+  const char key = read_command(con);
   act(con, d, key);
-  return key != 'I';
+  return key;
 }
 
 }  // namespace
 
-void run(console::Console& con, Design& d) {
+int run(console::Console& con, Design& d) {
   for (;;) {
-    start_loop(con, d);
+    if (start_loop(con) == 'Q') break;
     entry_sequence(con, d);
-    while (data_screen_pass(con, d)) {
-    }
+    char key = 0;
+    do {
+      key = data_screen_pass(con, d);
+    } while (key != 'I' && key != 'Q');
+    if (key == 'Q') break;
   }
+  screens::clear_for_exit(con);
+  return 0;
 }
 
 }  // namespace flow

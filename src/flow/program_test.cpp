@@ -36,14 +36,11 @@ class ProgramTest : public ::testing::Test {
     con_ = std::make_unique<console::Console>(t);
     design = model::Design{};
     try {
-      run(*con_, design);
+      exit_code = run(*con_, design);
     } catch (const console::InputEnded&) {
       return Outcome::kWaiting;
-    } catch (const screens::ProgramExit& e) {
-      exit_code = e.code;
-      return Outcome::kQuit;
     }
-    return Outcome::kWaiting;
+    return Outcome::kQuit;
   }
 
   const console::Grid& grid() const { return con_->grid(); }
@@ -308,10 +305,14 @@ TEST_F(ProgramTest, IntroductionThenEnterAsksForAllEightAgain) {
 }
 
 TEST_F(ProgramTest, QuitLeavesAClearedScreenAndExitCodeZero) {
-  for (const char* key : {"Q", "q"}) {
-    SCOPED_TRACE(key);
+  const std::string on_data_screen = std::string("E") + kWorkedExample;
+  // The data screen and each of the five page menus.
+  for (const std::string& keys :
+       {on_data_screen + "Q", on_data_screen + "q", std::string("Q"), std::string("Mq"),
+        std::string("MMQ"), std::string("MMMq"), std::string("MMMMQ")}) {
+    SCOPED_TRACE(keys);
     exit_code = -1;
-    ASSERT_EQ(run_script(std::string("E") + kWorkedExample + key), Outcome::kQuit);
+    ASSERT_EQ(run_script(keys), Outcome::kQuit);
     EXPECT_EQ(exit_code, 0);
     for (int row = 1; row <= console::kRows; ++row) {
       for (int col = 1; col <= console::kColumns; ++col) {

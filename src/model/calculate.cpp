@@ -43,15 +43,15 @@ double ln(double x) {
   return std::isgreater(x, 0.0) ? std::log(x) : kUndefined;
 }
 
-// FLAG, OMEGA, LAMBDA and the 0.24-wavelength height limit.
-void apply_height_limit(Design& d) {
-  d.FLAG = 0;
+// OMEGA, LAMBDA and the 0.24-wavelength height limit; true when it lowered HA.
+bool apply_height_limit(Design& d) {
   d.OMEGA = d.F * kTwoPi;
   d.LAMBDA = quot(kLightSpeed, d.F);
   if (std::isgreater(d.HA, quot(kHeightLimit, d.F))) {
-    d.FLAG = 1;
     d.HA = quot(kReducedHeight, d.F);
+    return true;
   }
+  return false;
 }
 
 // The coil's midpoint and the conductor left below and above it. No
@@ -75,7 +75,7 @@ double required_reactance(Design& d) {
   d.ZO2 = conductor_bracket(A) * 60;
   d.A1 = quot(d.L1 * kTwoPi, d.LAMBDA);
   d.A2 = quot(d.L2 * kTwoPi, d.LAMBDA);
-  return quot(d.ZO2, TANGENT(d.A2)) - d.ZO1 * TANGENT(d.A1);
+  return quot(d.ZO2, clamped_tangent(d.A2)) - d.ZO1 * clamped_tangent(d.A1);
 }
 
 // The winding that, shunted by the self-capacitance, presents A; its turns,
@@ -113,13 +113,13 @@ void rate_design(Design& d) {
 
 }  // namespace
 
-double TANGENT(double M) {
+double clamped_tangent(double M) {
   if (std::isgreater(M, kTangentClamp)) M = kTangentClamp;
   if (std::isinf(M)) return kUndefined;  // only -infinity is left
   return std::sin(M) / std::cos(M);
 }
 
-double CUBE(double P) {
+double cube(double P) {
   return P * P * P;
 }
 
@@ -131,21 +131,21 @@ double conductor_bracket(double x) {
   return std::isfinite(b) && b > 0 ? b : kUndefined;
 }
 
-void DOCOILSELFCAPACITANCE(Design& d) {
+void coil_self_capacitance(Design& d) {
   double G = quot(d.CL, d.CD) / 2;
   G = conductor_bracket(G);
   d.PF = quot(d.CL * 13.3, G) / 1000;
   d.XSELF = quot(quot(1000000, d.OMEGA), d.PF);
 }
 
-void DOINPUTZ(Design& d) {
+void feedpoint_impedance(Design& d) {
   double B = 1 - d.OMEGA * d.OMEGA * d.UHC * d.PF / 1000000;
   const double loss = d.OMEGA * d.PF * d.RCOIL / 1000000;
   double A = B * B + loss * loss;
   d.R3 = quot(d.RCOIL, A);
   d.X3 = quot(d.OMEGA * d.UHC * B - d.OMEGA * d.PF * d.RCOIL * d.RCOIL / 1000000, A);
   d.Q3 = quot(d.X3, d.R3);
-  d.X3 = d.X3 - quot(d.ZO2, TANGENT(d.A2));
+  d.X3 = d.X3 - quot(d.ZO2, clamped_tangent(d.A2));
   A = std::cos(2 * d.A1);
   B = std::sin(2 * d.A1);
   const double sum = d.R3 + d.ZO1;
@@ -157,30 +157,31 @@ void DOINPUTZ(Design& d) {
   d.XIN = quot(2 * d.ZO1 * (A * D - B * C), X);
 }
 
-void DORADRES(Design& d) {
+void radiation_resistance(Design& d) {
   const double B1 = quot(d.HC * kTwoPi, d.LAMBDA);
   const double B2 = quot((d.HA - d.HC) * kTwoPi, d.LAMBDA);
   const double quarter = quot(d.HA * 4, d.LAMBDA);
-  const double U = root(1 - CUBE(quot(d.F, d.FSELF)) * 0.78 * (1 - quarter * quarter));
-  const double EH = U * std::sin(B1) + TANGENT(B2 / 2) * std::cos(B1);
+  const double U = root(1 - cube(quot(d.F, d.FSELF)) * 0.78 * (1 - quarter * quarter));
+  const double EH = U * std::sin(B1) + clamped_tangent(B2 / 2) * std::cos(B1);
   d.RR = EH * EH * 37.5;
 }
 
 void design_from_reactance(Design& d, double A) {
-  DOCOILSELFCAPACITANCE(d);
+  coil_self_capacitance(d);
   wind_coil(d, A);
-  DOINPUTZ(d);
+  feedpoint_impedance(d);
   conductor_loss(d);
   d.FSELF = quot(159.15494309189535, root(d.UHC * d.PF));
-  DORADRES(d);
+  radiation_resistance(d);
   rate_design(d);
 }
 
-void CALCULATE(Design& d) {
-  apply_height_limit(d);
+bool calculate(Design& d) {
+  const bool height_lowered = apply_height_limit(d);
   place_coil(d);
   const double A = required_reactance(d);
   design_from_reactance(d, A);
+  return height_lowered;
 }
 
 Design design_for(const Inputs& in) {
@@ -193,7 +194,7 @@ Design design_for(const Inputs& in) {
   d.K = in.K;
   d.RG = in.RG;
   d.F = in.F;
-  CALCULATE(d);
+  calculate(d);
   return d;
 }
 

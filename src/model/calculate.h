@@ -18,11 +18,11 @@ namespace model {
 // Tangent with its argument clamped from above at 1.570796 rad (just below
 // pi/2), so the result stays finite and positive for large arguments: every
 // M >= 1.570796, +infinity included, gives about 3.06e6. No lower bound:
-// TANGENT(-2) is tan(-2). NaN for a NaN argument or -infinity.
-double TANGENT(double M);
+// clamped_tangent(-2) is tan(-2). NaN for a NaN argument or -infinity.
+double clamped_tangent(double M);
 
 // P * P * P, evaluated as (P * P) * P.
-double CUBE(double P);
+double cube(double P);
 
 // b(x) = ln(x + sqrt(x*x + 1)) + 1/x - sqrt((1/x)/x + 1), for x > 0: the
 // bracket of a straight round conductor's partial self-inductance, x its
@@ -32,38 +32,38 @@ double conductor_bracket(double x);
 
 // Sets PF (pF) and XSELF (ohm) from CL, CD (mm) and OMEGA (rad/us).
 // Needs CL, CD and OMEGA positive; otherwise both may be NaN.
-void DOCOILSELFCAPACITANCE(Design& d);
+void coil_self_capacitance(Design& d);
 
 // Sets R3, X3, Q3, RIN and XIN (ohm, ratio) from OMEGA, UHC, PF, RCOIL,
 // ZO1, ZO2, A1 and A2. Every divisor is non-zero while OMEGA, PF, RCOIL and
 // ZO1 are positive and A2 is not zero; a zero divisor gives NaN.
-void DOINPUTZ(Design& d);
+void feedpoint_impedance(Design& d);
 
 // Sets RR (ohm) from HA, HC, LAMBDA (m), F and FSELF (MHz). RR is NaN when
 // the coil works so far above its self-resonance (F / FSELF above about
 // 1.086) that the current weight below the coil has no real value.
-void DORADRES(Design& d);
+void radiation_resistance(Design& d);
 
 // Derives every computed member from HA, DIA1, DIA2, CL, CD, K, RG and F,
 // which the caller has held to their limits (F >= 0.1, DIA1, DIA2 >= 1,
 // CL, CD >= 5, 0.1 <= K <= 99.9, HA >= 0.1). Lowers HA above 72 / F to
-// 71.999 / F and sets FLAG to 1 when it does so, else FLAG to 0; the caller
+// 71.999 / F and returns true when it does so, else false; the caller
 // echoes the reduced height. A quantity the model cannot evaluate is NaN, and
 // so is every quantity computed from it:
 // - a coil as long as the antenna or longer (CL / 1000 >= HA): HC, L1, L2 and
 //   all that follows; OMEGA, LAMBDA, PF, XSELF and EFF2 keep their values;
 // - a required reactance of exactly -XSELF: XL onwards;
 // - a winding reactance XL of exactly 0: the corrected UHC onwards;
-// - a coil above its self-resonance as DORADRES describes: RR, RT, EFF1, DB;
+// - a coil above its self-resonance as radiation_resistance describes: RR, RT, EFF1, DB;
 // - RT = 0: EFF1 and DB; RG = -36.57: EFF2 and DB; EFF2 / EFF1 <= 0: DB.
-void CALCULATE(Design& d);
+bool calculate(Design& d);
 
-// Steps of CALCULATE from the required reactance on. With OMEGA, LAMBDA, HA,
-// HC, L1, L2, ZO1, ZO2, A1 and A2 set by CALCULATE, designs the coil that,
+// Steps of calculate from the required reactance on. With OMEGA, LAMBDA, HA,
+// HC, L1, L2, ZO1, ZO2, A1 and A2 set by calculate, designs the coil that,
 // self-capacitance included, presents the reactance `A` (ohm, positive
 // inductive) and sets PF, XSELF, XL, UHC, N, WIREDIA, WIRELEN, RCOIL, QC, the
-// members of DOINPUTZ and DORADRES, R1, R2, RW, FSELF, RT, EFF1, EFF2, DB and
-// AWG. CALCULATE calls it with the reactance that resonates the antenna.
+// members of feedpoint_impedance and radiation_resistance, R1, R2, RW, FSELF, RT, EFF1, EFF2, DB
+// and AWG. calculate calls it with the reactance that resonates the antenna.
 void design_from_reactance(Design& d, double A);
 
 // The eight inputs of a design, in the units of the Design state.
@@ -78,8 +78,8 @@ struct Inputs {
   double F = 0;     // MHz
 };
 
-// A Design holding `in` as its inputs, computed with CALCULATE. No limit is
-// applied other than CALCULATE's own height limit; see limits.h for those.
+// A Design holding `in` as its inputs, computed with calculate. No limit is
+// applied other than calculate's own height limit; see limits.h for those.
 Design design_for(const Inputs& in);
 
 }  // namespace model

@@ -1,4 +1,4 @@
-// Throughput of the design calculation: CALCULATE over a fixed set of varied
+// Throughput of the design calculation: calculate over a fixed set of varied
 // designs within the held limits, reported as designs per second.
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ void BM_CALCULATE(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     model::Design& d = designs[i];
-    model::CALCULATE(d);
+    model::calculate(d);
     benchmark::DoNotOptimize(d);
     i = (i + 1) % designs.size();
   }

@@ -41,6 +41,22 @@ double parse(std::string_view figure) {
   return value;
 }
 
+// A Design holding `in`, calculated; `lowered` tells whether calculate
+// lowered the height.
+Design calculated(const Inputs& in, bool& lowered) {
+  Design d;
+  d.HA = in.HA;
+  d.DIA1 = in.DIA1;
+  d.DIA2 = in.DIA2;
+  d.CL = in.CL;
+  d.CD = in.CD;
+  d.K = in.K;
+  d.RG = in.RG;
+  d.F = in.F;
+  lowered = calculate(d);
+  return d;
+}
+
 // `actual` equals the rounded figure to the digits it shows.
 void expect_figure(double actual, std::string_view figure) {
   const double expected = parse(figure);
@@ -52,7 +68,7 @@ struct Member {
   double Design::*member;
 };
 
-// Every member CALCULATE or its procedures write, apart from FLAG.
+// Every member calculate or its procedures write.
 constexpr Member kDerived[] = {
     {"HC", &Design::HC},           {"RR", &Design::RR},       {"RCOIL", &Design::RCOIL},
     {"RT", &Design::RT},           {"RW", &Design::RW},       {"UHC", &Design::UHC},
@@ -76,10 +92,10 @@ Inputs with_height(Inputs in, double HA) {
 }
 
 // ---------------------------------------------------------------------------
-// TANGENT, CUBE and the conductor bracket
+// clamped_tangent, cube and the conductor bracket
 
 TEST(Tangent, ClampedFromAboveOnly) {
-  const double at_clamp = TANGENT(1.570796);
+  const double at_clamp = clamped_tangent(1.570796);
   EXPECT_NEAR(at_clamp, 3060023.306952844, 1e-3);  // python3: tan(1.570796)
   struct Case {
     const char* name;
@@ -95,16 +111,16 @@ TEST(Tangent, ClampedFromAboveOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_DOUBLE_EQ(TANGENT(c.M), c.expected);
+    EXPECT_DOUBLE_EQ(clamped_tangent(c.M), c.expected);
   }
-  EXPECT_TRUE(std::isnan(TANGENT(kNaN)));
-  EXPECT_TRUE(std::isnan(TANGENT(-kInf)));
+  EXPECT_TRUE(std::isnan(clamped_tangent(kNaN)));
+  EXPECT_TRUE(std::isnan(clamped_tangent(-kInf)));
 }
 
 TEST(Cube, ThirdPower) {
-  EXPECT_EQ(CUBE(-2), -8);
-  EXPECT_EQ(CUBE(0.5), 0.125);
-  EXPECT_EQ(CUBE(0), 0);
+  EXPECT_EQ(cube(-2), -8);
+  EXPECT_EQ(cube(0.5), 0.125);
+  EXPECT_EQ(cube(0), 0);
 }
 
 TEST(ConductorBracket, KnownValuesAndLimits) {
@@ -121,7 +137,7 @@ TEST(ConductorBracket, KnownValuesAndLimits) {
 }
 
 // ---------------------------------------------------------------------------
-// DOCOILSELFCAPACITANCE
+// coil_self_capacitance
 
 TEST(CoilSelfCapacitance, ReferenceCoils) {
   struct Case {
@@ -139,14 +155,14 @@ TEST(CoilSelfCapacitance, ReferenceCoils) {
     d.CL = c.CL;
     d.CD = c.CD;
     d.OMEGA = 7 * 6.283185307179586;
-    DOCOILSELFCAPACITANCE(d);
+    coil_self_capacitance(d);
     expect_figure(d.PF, c.figure);
   }
   // CL = CD: 0.0542539 pF per mm of length.
   Design d;
   d.CL = d.CD = 200;
   d.OMEGA = 1;
-  DOCOILSELFCAPACITANCE(d);
+  coil_self_capacitance(d);
   EXPECT_NEAR(d.PF / 200, 0.0542539, 0.5e-7);
 }
 
@@ -155,17 +171,17 @@ TEST(CoilSelfCapacitance, ReactanceFallsWithFrequency) {
   d.CL = 100;
   d.CD = 50;
   d.OMEGA = 7 * 6.283185307179586;
-  DOCOILSELFCAPACITANCE(d);
+  coil_self_capacitance(d);
   expect_figure(d.XSELF, "7986.13");
   const double pf = d.PF, xself = d.XSELF;
   d.OMEGA *= 2;
-  DOCOILSELFCAPACITANCE(d);
+  coil_self_capacitance(d);
   EXPECT_EQ(d.PF, pf);
   EXPECT_DOUBLE_EQ(d.XSELF, xself / 2);
 }
 
 // ---------------------------------------------------------------------------
-// DOINPUTZ
+// feedpoint_impedance
 
 Design impedance_case(double OMEGA, double UHC, double PF, double RCOIL, double ZO1, double ZO2,
                       double A1, double A2) {
@@ -183,7 +199,7 @@ Design impedance_case(double OMEGA, double UHC, double PF, double RCOIL, double 
 
 TEST(InputImpedance, ReferenceExample) {
   Design d = impedance_case(40, 40, 3, 4, 250, 300, 0.15, 0.15);
-  DOINPUTZ(d);
+  feedpoint_impedance(d);
   expect_figure(d.R3, "6.12685");
   expect_figure(d.Q3 * d.R3, "1980.194");  // the coil's own X3, before the upper section
   expect_figure(d.Q3, "323.19952");
@@ -209,7 +225,7 @@ TEST(InputImpedance, MatchesTextbookLineFormula) {
     const C load = coil - C(0, d.ZO2 / std::tan(d.A2));
     const C j_tan(0, std::tan(d.A1));
     const C feed = d.ZO1 * (load + j_tan * d.ZO1) / (d.ZO1 + j_tan * load);
-    DOINPUTZ(d);
+    feedpoint_impedance(d);
     EXPECT_NEAR(d.Q3, coil.imag() / coil.real(), 1e-9 * std::abs(d.Q3));
     EXPECT_NEAR(d.X3, load.imag(), 1e-9 * std::abs(load));
     EXPECT_NEAR(d.RIN, feed.real(), 1e-9 * std::abs(feed));
@@ -220,13 +236,13 @@ TEST(InputImpedance, MatchesTextbookLineFormula) {
 TEST(InputImpedance, SpecialLoadsAndLengths) {
   // No self-capacitance: the coil is just its winding.
   Design plain = impedance_case(40, 40, 0, 4, 250, 300, 0.15, 0.15);
-  DOINPUTZ(plain);
+  feedpoint_impedance(plain);
   EXPECT_DOUBLE_EQ(plain.R3, 4);
   EXPECT_DOUBLE_EQ(plain.Q3, 40.0 * 40 / 4);
 
   // No lower section: the feedpoint sees the load itself (up to rounding).
   Design direct = impedance_case(40, 40, 3, 4, 250, 300, 0, 0.15);
-  DOINPUTZ(direct);
+  feedpoint_impedance(direct);
   EXPECT_NEAR(direct.RIN, direct.R3, 1e-12 * direct.R3);
   EXPECT_NEAR(direct.XIN, direct.X3, 1e-12 * std::abs(direct.X3));
 
@@ -234,20 +250,20 @@ TEST(InputImpedance, SpecialLoadsAndLengths) {
   // the line is matched at every length.
   const double A2 = 0.4, ZO2 = 300, OMEGA = 40;
   Design matched = impedance_case(OMEGA, ZO2 / std::tan(A2) / OMEGA, 0, 250, 250, ZO2, 0.7, A2);
-  DOINPUTZ(matched);
+  feedpoint_impedance(matched);
   EXPECT_NEAR(matched.RIN, 250, 1e-9);
   EXPECT_NEAR(matched.XIN, 0, 1e-9);
 
   // Half a wavelength of lower line (2 A1 = pi) inverts the load about ZO1.
   Design inverted = impedance_case(40, 40, 3, 4, 250, 300, 1.5707963267948966, 0.15);
-  DOINPUTZ(inverted);
+  feedpoint_impedance(inverted);
   const std::complex<double> feed = 250.0 * 250.0 / std::complex<double>(inverted.R3, inverted.X3);
   EXPECT_NEAR(inverted.RIN, feed.real(), 1e-9 * std::abs(feed));
   EXPECT_NEAR(inverted.XIN, feed.imag(), 1e-9 * std::abs(feed));
 }
 
 // ---------------------------------------------------------------------------
-// DORADRES
+// radiation_resistance
 
 Design radiation_case(double HA, double HC, double LAMBDA, double F, double FSELF) {
   Design d;
@@ -282,7 +298,7 @@ TEST(RadiationResistance, ReferenceAndLimitingCoilHeights) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Design d = c.d;
-    DORADRES(d);
+    radiation_resistance(d);
     EXPECT_NEAR(d.RR, c.RR, c.tolerance);
   }
 }
@@ -290,16 +306,17 @@ TEST(RadiationResistance, ReferenceAndLimitingCoilHeights) {
 TEST(RadiationResistance, UndefinedWellAboveSelfResonance) {
   // F / FSELF = 4/3: radicand 1 - 0.78 (4/3)^3 0.96 < 0.
   Design d = radiation_case(2, 1, 40, 20, 15);
-  DORADRES(d);
+  radiation_resistance(d);
   EXPECT_TRUE(std::isnan(d.RR));
 }
 
 // ---------------------------------------------------------------------------
-// CALCULATE
+// calculate
 
 TEST(Calculate, ReferenceDesign) {
-  const Design d = design_for(kWorked);
-  EXPECT_EQ(d.FLAG, 0);
+  bool lowered = true;
+  const Design d = calculated(kWorked, lowered);
+  EXPECT_FALSE(lowered);
   EXPECT_EQ(d.HA, 3);
   struct Figure {
     double Design::*member;
@@ -351,8 +368,9 @@ TEST(Calculate, ReferenceDesign) {
 // sections differ in length, diameter and electrical length. Figures by
 // python3 from the model's formulas, checked to 1e-12 relative.
 TEST(Calculate, AsymmetricDesignMatchesHandCalculation) {
-  const Design d = design_for({4, 20, 6, 150, 60, 25, 5, 3.8});
-  EXPECT_EQ(d.FLAG, 0);
+  bool lowered = true;
+  const Design d = calculated({4, 20, 6, 150, 60, 25, 5, 3.8}, lowered);
+  EXPECT_FALSE(lowered);
   struct Expected {
     const char* name;
     double Design::*member;
@@ -395,15 +413,15 @@ struct HeightCase {
   const char* name;
   double HA, F;
   double expected_HA;
-  std::int16_t expected_FLAG;
+  bool expected_lowered;
 };
 
 TEST(Calculate, HeightLimitOfQuarterWavelengthShare) {
   const HeightCase cases[] = {
-      {"well below the limit", 3, 7, 3, 0},
-      {"exactly 72 / F passes", 72.0 / 7, 7, 72.0 / 7, 0},
-      {"above the limit is reduced", 12, 7, 71.999 / 7, 1},
-      {"above 720 MHz even 0.1 m is too tall", 0.1, 1000, 0.071999, 1},
+      {"well below the limit", 3, 7, 3, false},
+      {"exactly 72 / F passes", 72.0 / 7, 7, 72.0 / 7, false},
+      {"above the limit is reduced", 12, 7, 71.999 / 7, true},
+      {"above 720 MHz even 0.1 m is too tall", 0.1, 1000, 0.071999, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -411,13 +429,13 @@ TEST(Calculate, HeightLimitOfQuarterWavelengthShare) {
     in.HA = c.HA;
     in.F = c.F;
     in.CL = 5;
-    Design d = design_for(in);
+    bool lowered = !c.expected_lowered;
+    Design d = calculated(in, lowered);
     EXPECT_DOUBLE_EQ(d.HA, c.expected_HA);
-    EXPECT_EQ(d.FLAG, c.expected_FLAG);
-    // A second pass leaves the height alone and clears FLAG.
-    CALCULATE(d);
+    EXPECT_EQ(lowered, c.expected_lowered);
+    // A second pass leaves the height alone and lowers nothing.
+    EXPECT_FALSE(calculate(d));
     EXPECT_DOUBLE_EQ(d.HA, c.expected_HA);
-    EXPECT_EQ(d.FLAG, 0);
   }
   Inputs tall = kWorked;
   tall.HA = 12;
@@ -603,8 +621,9 @@ TEST(CalculateUndefined, OverflowGivesNaNNotInfinity) {
 }
 
 TEST(CalculateUndefined, CoilThatDoesNotFitKeepsFrequencyAndCoilFigures) {
-  const Design d = design_for(with_height(kWorked, 0.1));
-  EXPECT_EQ(d.FLAG, 0);
+  bool lowered = true;
+  const Design d = calculated(with_height(kWorked, 0.1), lowered);
+  EXPECT_FALSE(lowered);
   EXPECT_EQ(d.HA, 0.1);
   expect_figure(d.PF, "2.8470");
   expect_figure(d.XSELF, "7986.1");
@@ -649,13 +668,14 @@ TEST_F(RandomDesigns, InvariantsHold) {
   int reduced = 0, floored = 0, above_resonance = 0;
   for (int i = 0; i < 20000; ++i) {
     const Inputs in = next();
-    Design d = design_for(in);
+    bool lowered = false;
+    Design d = calculated(in, lowered);
     SCOPED_TRACE(testing::Message() << "design " << i << " HA " << in.HA << " F " << in.F);
 
     EXPECT_LE(d.HA, 72 / d.F);
-    EXPECT_EQ(d.FLAG, in.HA > 72 / in.F ? 1 : 0);
-    EXPECT_EQ(d.HA, d.FLAG ? 71.999 / in.F : in.HA);
-    reduced += d.FLAG;
+    EXPECT_EQ(lowered, in.HA > 72 / in.F);
+    EXPECT_EQ(d.HA, lowered ? 71.999 / in.F : in.HA);
+    reduced += lowered ? 1 : 0;
 
     EXPECT_NEAR(d.L1 + d.CL / 1000 + d.L2, d.HA, 1e-13 * d.HA);
     EXPECT_NEAR(d.HC, d.L1 + d.CL / 2000, 1e-13 * d.HA);

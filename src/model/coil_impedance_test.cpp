@@ -62,7 +62,7 @@ TEST(CoilImpedance, IsWhatTheDesignCalculationLoadsTheLineWith) {
   EXPECT_EQ(z.real(), d.R3);
   EXPECT_EQ(z.imag() / z.real(), d.Q3);
   // The final X3 is the coil's plus the open upper section's -ZO2 cot A2.
-  EXPECT_EQ(z.imag() - d.ZO2 / TANGENT(d.A2), d.X3);
+  EXPECT_EQ(z.imag() - d.ZO2 / clamped_tangent(d.A2), d.X3);
 }
 
 TEST(CoilImpedance, LosslessCoil) {

@@ -118,8 +118,7 @@ TEST(PassLimits, HeightLimitActsOnEveryPassAboveSevenHundredTwentyMegahertz) {
     SCOPED_TRACE(pass);
     hold_pass_limits(d);
     EXPECT_EQ(d.HA, 0.1);
-    CALCULATE(d);
-    EXPECT_EQ(d.FLAG, 1);
+    EXPECT_TRUE(calculate(d));
     EXPECT_DOUBLE_EQ(d.HA, 0.071999);
   }
 }

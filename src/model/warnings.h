@@ -1,5 +1,5 @@
 // The coil-length condition a design is warned about after its calculation
-// (the other warning, a lowered height, is CALCULATE's FLAG).
+// (the other warning, a lowered height, is told by calculate's result).
 #pragma once
 
 #include "model/design.h"

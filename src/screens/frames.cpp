@@ -49,16 +49,16 @@ void write_rows(console::Console& con, std::span<const char* const> rows) {
 
 }  // namespace
 
-void INPUTDATAWINDOW(console::Console& con) {
-  W1(con);
-  con.TEXTCOLOR(console::colour::kLightGreen);
-  con.CLRSCR();
+void draw_header_labels(console::Console& con) {
+  select_header_area(con);
+  con.set_foreground(console::colour::kLightGreen);
+  con.clear();
   write_rows(con, kInputLabels);
 }
 
-void OUTPUTDATAWINDOW(console::Console& con) {
-  W7(con);
-  con.CLRSCR();
+void draw_result_labels(console::Console& con) {
+  select_results_area(con);
+  con.clear();
   write_rows(con, kResultLabels);
 }
 

@@ -12,10 +12,10 @@
 
 namespace screens {
 
-// Selects W1, light green on red, clears it and writes the four label rows.
-void INPUTDATAWINDOW(console::Console& con);
+// Selects the header area, light green on red, clears it and writes the four label rows.
+void draw_header_labels(console::Console& con);
 
-// Selects W7, light cyan on blue, clears it and writes the 18 label rows.
-void OUTPUTDATAWINDOW(console::Console& con);
+// Selects the results area, light cyan on blue, clears it and writes the 18 label rows.
+void draw_result_labels(console::Console& con);
 
 }  // namespace screens

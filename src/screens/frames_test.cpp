@@ -28,7 +28,7 @@ class FramesTest : public ::testing::Test {
 };
 
 TEST_F(FramesTest, HeaderLabelsLightGreenOnRedWithBlankValueFields) {
-  INPUTDATAWINDOW(con);
+  draw_header_labels(con);
   const char* rows[] = {
       " H. Height overall, metres            J. Coil diameter, mm ..........",
       " L. Lower antenna dia, mm.            P. Coil height as percent of Ht",
@@ -48,7 +48,7 @@ TEST_F(FramesTest, HeaderLabelsLightGreenOnRedWithBlankValueFields) {
 }
 
 TEST_F(FramesTest, ResultLabelsLightCyanOnBlueInTheirColumns) {
-  OUTPUTDATAWINDOW(con);
+  draw_result_labels(con);
   const char* captions[] = {
       "",
       "Overall antenna height",
@@ -104,23 +104,23 @@ TEST_F(FramesTest, ResultLabelsLightCyanOnBlueInTheirColumns) {
 }
 
 TEST_F(FramesTest, DrawingTwiceGivesTheSameScreen) {
-  INPUTDATAWINDOW(con);
-  OUTPUTDATAWINDOW(con);
+  draw_header_labels(con);
+  draw_result_labels(con);
   const console::Grid once = con.grid();
-  INPUTDATAWINDOW(con);
-  OUTPUTDATAWINDOW(con);
+  draw_header_labels(con);
+  draw_result_labels(con);
   EXPECT_EQ(con.grid(), once);
 }
 
 TEST_F(FramesTest, DrawingClearsOldValues) {
-  INPUTDATAWINDOW(con);
-  con.GOTOXY(27, 1);
+  draw_header_labels(con);
+  con.go_to(27, 1);
   con.write("   12.00");
-  OUTPUTDATAWINDOW(con);
-  con.GOTOXY(38, 4);
+  draw_result_labels(con);
+  con.go_to(38, 4);
   con.write("   27.64");
-  INPUTDATAWINDOW(con);
-  OUTPUTDATAWINDOW(con);
+  draw_header_labels(con);
+  draw_result_labels(con);
   EXPECT_EQ(row_text(1).substr(26, 8), "        ");
   EXPECT_EQ(row_text(8).substr(37, 8), "        ");
 }

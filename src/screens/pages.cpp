@@ -36,19 +36,21 @@ bool accepts(const Menu& menu, char key) {
   return menu.keys.find(key) != std::string_view::npos;
 }
 
-void run_menu(console::Console& con, model::Design& d, const Menu& menu) {
-  W25(con);
+// Writes the menu line and returns the first key of its set.
+char run_menu(console::Console& con, const Menu& menu) {
+  select_prompt_line(con);
   con.write(menu.line);
+  char key = 0;
   do {
-    d.CHOICE = console::upcase(con.READKEY());
-  } while (!accepts(menu, d.CHOICE));
-  if (d.CHOICE == 'Q') QUITPROGRAM(con);
+    key = console::upcase(con.read_key());
+  } while (!accepts(menu, key));
+  return key;
 }
 
 // Writes the text of one page into the active window, a line at a time.
 // Each line's end is held back until more text follows, so the last line of
 // a page needs no line end; paragraphs are set one empty line apart, except
-// straight after a heading, which PRINTLN already follows with one.
+// straight after a heading, which write_heading already follows with one.
 class PageWriter {
  public:
   // `height`: rows of the active window, which the text must not run past.
@@ -64,9 +66,9 @@ class PageWriter {
     gap();
     end_line();
     // Invariant: the heading and its empty line fit above the window's last
-    // row, so PRINTLN's two line ends never scroll.
+    // row, so write_heading's two line ends never scroll.
     assert(con_.where_y() + 2 <= height_);
-    PRINTLN(con_, text);
+    write_heading(con_, text);
     gap_due_ = false;
   }
 
@@ -81,9 +83,9 @@ class PageWriter {
   // The ground-loss table: yellow heading lines, then light cyan rows.
   void table(std::span<const std::string_view> heading, std::span<const std::string_view> rows) {
     gap();
-    con_.TEXTCOLOR(kYellow);
+    con_.set_foreground(kYellow);
     lines(heading);
-    con_.TEXTCOLOR(kLightCyan);
+    con_.set_foreground(kLightCyan);
     lines(rows);
     gap_due_ = true;
   }
@@ -119,16 +121,16 @@ class PageWriter {
 
   console::Console& con_;
   [[maybe_unused]] int height_;  // read only by the invariant check
-  bool line_open_ = false;  // a line has been written and not yet ended
-  bool gap_due_ = false;    // the next paragraph needs an empty line first
+  bool line_open_ = false;       // a line has been written and not yet ended
+  bool gap_due_ = false;         // the next paragraph needs an empty line first
 };
 
 // Selects screen rows first-last, colours them and clears them.
 void open_region(console::Console& con, int first, int last, int fg, int bg) {
-  con.WINDOW(1, first, console::kColumns, last);
-  con.TEXTCOLOR(fg);
-  con.TEXTBACKGROUND(bg);
-  con.CLRSCR();
+  con.window(1, first, console::kColumns, last);
+  con.set_foreground(fg);
+  con.set_background(bg);
+  con.clear();
 }
 
 void draw_introduction(console::Console& con) {
@@ -182,20 +184,23 @@ constexpr NotesPage kNotesPages[] = {
 
 }  // namespace
 
-void INTRODUCTION(console::Console& con, model::Design& d) {
+char show_introduction(console::Console& con) {
   draw_introduction(con);
-  run_menu(con, d, kIntroductionMenu);
-  if (d.CHOICE == 'M') NOTES(con, d);
+  const char key = run_menu(con, kIntroductionMenu);
+  return key == 'M' ? show_notes(con) : key;
 }
 
-void NOTES(console::Console& con, model::Design& d) {
-  // Pages 1-3 accept only M (Q never returns), so each leads to the next.
+char show_notes(console::Console& con) {
+  // Pages 1-3 accept only M and Q, so each leads to the next or out.
+  char key = 0;
   for (const NotesPage& notes_page : kNotesPages) {
     open_region(con, 1, kNotesLastRow, kLightCyan, kBlack);
     PageWriter page(con, kNotesLastRow);
     notes_page.draw(page);
-    run_menu(con, d, notes_page.menu);
+    key = run_menu(con, notes_page.menu);
+    if (key == 'Q') break;
   }
+  return key;
 }
 
 }  // namespace screens

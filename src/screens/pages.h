@@ -3,26 +3,24 @@
 //
 // Keys: E enters data (introduction, notes page 4), M goes on to the next
 // notes page (introduction, notes pages 1-3), B on notes page 4 goes back to
-// the introduction, Q on any page ends the program through QUITPROGRAM.
-// Keys are folded to upper case; any other key is ignored without echo. A key
-// without a character arrives as 0 and then its scan code, and both are
-// tested as typed characters (so Page Down, scan code 81 = 'Q', quits).
+// the introduction, Q on any page asks to end the program. Keys are folded to
+// upper case; any other key is ignored without echo. A key without a
+// character arrives as 0 and then its scan code, and both are tested as typed
+// characters (so Page Down, scan code 81 = 'Q', quits).
 #pragma once
 
 #include "console/console.h"
-#include "model/design.h"
 
 namespace screens {
 
 // Draws the introduction page (title line, title band, text on rows 5-24)
-// and runs its menu. Returns with d.CHOICE == 'E', or, after M, with what
-// NOTES left: 'E' or 'B'. After Q it does not return: QUITPROGRAM throws
-// ProgramExit{0}. Callers show the introduction again unless CHOICE is 'E'.
-void INTRODUCTION(console::Console& con, model::Design& d);
+// and runs its menu. Returns 'E' or 'Q', or after M what show_notes returned:
+// 'E', 'B' or 'Q'. The caller shows the introduction again after 'B' and
+// ends the program after 'Q'.
+char show_introduction(console::Console& con);
 
 // Shows notes pages 1 to 4 in turn on screen rows 1-24, each with its menu,
-// and returns with d.CHOICE == 'E' or 'B' from the last page. After Q it does
-// not return (ProgramExit{0}).
-void NOTES(console::Console& con, model::Design& d);
+// and returns 'E' or 'B' from the last page, or 'Q' from any page.
+char show_notes(console::Console& con);
 
 }  // namespace screens

@@ -73,37 +73,31 @@ enum class End { kReturned, kQuit, kWaiting };
 struct Outcome {
   End end = End::kWaiting;
   char choice = 0;
-  int exit_code = -1;
-  int calls = 0;  // calls of INTRODUCTION made
+  int calls = 0;  // calls of show_introduction made
   Grid grid;
   int cursor_col = 0, cursor_row = 0;  // where the last key was waited for
   std::size_t keys_left = 0;
 };
 
-// Runs INTRODUCTION on a screen first filled with 'x' on magenta, so that a
+// Runs show_introduction on a screen first filled with 'x' on magenta, so that a
 // region left uncleared or uncoloured shows. Like the start loop it calls
-// INTRODUCTION again while CHOICE is not E, at most `max_calls` times. A run
+// show_introduction again while it returns B, at most `max_calls` times. A run
 // that waits for a key after the script has ended stops there: End::kWaiting.
 Outcome run(const Script& keys, int max_calls = 1) {
   console::HeadlessTerminal term(keys);
   console::Console con(term);
-  con.TEXTBACKGROUND(kMagenta);
+  con.set_background(kMagenta);
   con.write(std::string(console::kColumns * console::kRows, 'x'));
-  model::Design d;
   Outcome out;
   try {
     do {
       ++out.calls;
-      INTRODUCTION(con, d);
-    } while (d.CHOICE != 'E' && out.calls < max_calls);
-    out.end = End::kReturned;
-  } catch (const ProgramExit& e) {
-    out.end = End::kQuit;
-    out.exit_code = e.code;
+      out.choice = show_introduction(con);
+    } while (out.choice == 'B' && out.calls < max_calls);
+    out.end = out.choice == 'Q' ? End::kQuit : End::kReturned;
   } catch (const console::InputEnded&) {
     out.end = End::kWaiting;
   }
-  out.choice = d.CHOICE;
   out.grid = con.grid();
   out.cursor_col = term.cursor_col();
   out.cursor_row = term.cursor_row();
@@ -288,15 +282,6 @@ void expect_menu(const Outcome& out, std::string_view menu) {
   EXPECT_EQ(out.cursor_col, static_cast<int>(menu.size()) + 1);
 }
 
-void expect_quit_screen(const Grid& g) {
-  for (int row = 1; row <= console::kRows; ++row) {
-    for (int col = 1; col <= console::kColumns; ++col) {
-      ASSERT_EQ(g.at(col, row), (Cell{' ', Attr{kLightGrey, kBlack, false}}))
-          << "column " << col << ", row " << row;
-    }
-  }
-}
-
 // ---- tests
 
 TEST(PagesTest, LayoutsFillTheirRowsExactly) {
@@ -418,9 +403,7 @@ TEST(PagesTest, MenuPathsFollowTheStateTable) {
         EXPECT_EQ(out.choice, c.choice);
         break;
       case End::kQuit:
-        EXPECT_EQ(out.exit_code, 0);
         EXPECT_EQ(out.choice, 'Q');
-        expect_quit_screen(out.grid);
         break;
       case End::kWaiting:
         EXPECT_EQ(page_shown(out.grid), c.page) << page_name(page_shown(out.grid));
@@ -460,7 +443,7 @@ TEST(PagesTest, KeysOutsideAMenuLeaveThePageUnchanged) {
 
 TEST(PagesTest, BackFromPage4RedrawsTheIntroductionAfresh) {
   const Outcome fresh = run({});
-  // As the start loop does: B returns, INTRODUCTION is called again.
+  // As the start loop does: B returns, show_introduction is called again.
   const Outcome again = run(typed("MMMMB"), 2);
   ASSERT_EQ(again.end, End::kWaiting);
   EXPECT_EQ(again.calls, 2);

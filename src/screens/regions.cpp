@@ -17,43 +17,42 @@ constexpr Region kHint{24, 24, kBlack, kLightGrey, true};
 constexpr Region kPrompt{25, 25, kLightGreen, kRed, true};
 
 void select(console::Console& con, const Region& r) {
-  con.WINDOW(1, r.first_row, console::kColumns, r.last_row);
-  con.TEXTCOLOR(r.fg);
-  con.TEXTBACKGROUND(r.bg);
-  if (r.clears) con.CLRSCR();
+  con.window(1, r.first_row, console::kColumns, r.last_row);
+  con.set_foreground(r.fg);
+  con.set_background(r.bg);
+  if (r.clears) con.clear();
 }
 
 }  // namespace
 
-void W1(console::Console& con) {
+void select_header_area(console::Console& con) {
   select(con, kHeader);
 }
-void W7(console::Console& con) {
+void select_results_area(console::Console& con) {
   select(con, kResults);
 }
-void W23(console::Console& con) {
+void select_message_line(console::Console& con) {
   select(con, kMessage);
 }
-void W24(console::Console& con) {
+void select_hint_line(console::Console& con) {
   select(con, kHint);
 }
-void W25(console::Console& con) {
+void select_prompt_line(console::Console& con) {
   select(con, kPrompt);
 }
 
-void QUITPROGRAM(console::Console& con) {
-  con.WINDOW(1, 1, console::kColumns, console::kRows);
-  con.TEXTBACKGROUND(kBlack);
-  con.TEXTCOLOR(kLightGrey);
-  con.CLRSCR();
+void clear_for_exit(console::Console& con) {
+  con.window(1, 1, console::kColumns, console::kRows);
+  con.set_background(kBlack);
+  con.set_foreground(kLightGrey);
+  con.clear();
   con.flush();
-  throw ProgramExit{0};
 }
 
-void PRINTLN(console::Console& con, std::string_view str) {
-  con.TEXTCOLOR(kYellow);
+void write_heading(console::Console& con, std::string_view str) {
+  con.set_foreground(kYellow);
   con.writeln(str.substr(0, 255));
-  con.TEXTCOLOR(kLightCyan);
+  con.set_foreground(kLightCyan);
   con.writeln();
 }
 

@@ -1,12 +1,12 @@
 // The fixed full-width regions of the data screen, each with its colours, and
-// the two helpers every screen shares: QUITPROGRAM, which leaves the screen
-// clean and ends the program, and PRINTLN, which writes a page heading.
+// the two helpers every screen shares: clear_for_exit, which leaves the screen
+// clean when the program ends, and write_heading, which writes a page heading.
 //
-//   W1   rows 1-4    header area     white on red          not cleared
-//   W7   rows 5-22   results area    light cyan on blue    not cleared
-//   W23  row 23      message line    white on blue         cleared
-//   W24  row 24      hint line       black on light grey   cleared
-//   W25  row 25      prompt line     light green on red    cleared
+//   select_header_area    rows 1-4    header area     white on red          not cleared
+//   select_results_area   rows 5-22   results area    light cyan on blue    not cleared
+//   select_message_line   row 23      message line    white on blue         cleared
+//   select_hint_line      row 24      hint line       black on light grey   cleared
+//   select_prompt_line    row 25      prompt line     light green on red    cleared
 #pragma once
 
 #include <string_view>
@@ -15,24 +15,18 @@
 
 namespace screens {
 
-// Thrown by QUITPROGRAM: the program ends with `code`. main() catches it;
-// so do headless tests.
-struct ProgramExit {
-  int code = 0;
-};
+void select_header_area(console::Console& con);
+void select_results_area(console::Console& con);
+void select_message_line(console::Console& con);
+void select_hint_line(console::Console& con);
+void select_prompt_line(console::Console& con);
 
-void W1(console::Console& con);
-void W7(console::Console& con);
-void W23(console::Console& con);
-void W24(console::Console& con);
-void W25(console::Console& con);
-
-// Clears the whole screen to light grey on black and ends the program with
-// exit code 0 by throwing ProgramExit. Does not return.
-[[noreturn]] void QUITPROGRAM(console::Console& con);
+// Clears the whole screen to light grey on black and shows it: the screen
+// the program leaves behind when the user quits.
+void clear_for_exit(console::Console& con);
 
 // Writes `str` (up to 255 characters) in yellow and ends the line, then
 // switches to light cyan and ends one more line; the background is kept.
-void PRINTLN(console::Console& con, std::string_view str);
+void write_heading(console::Console& con, std::string_view str);
 
 }  // namespace screens

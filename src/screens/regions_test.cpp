@@ -1,4 +1,4 @@
-// The data-screen regions: rows, colours, clearing, QUITPROGRAM and PRINTLN.
+// The data-screen regions: rows, colours, clearing, clear_for_exit and write_heading.
 #include "screens/regions.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,10 @@ class RegionsTest : public ::testing::Test {
  protected:
   // Fills the screen with 'x' on magenta, so clearing and colours show.
   void SetUp() override {
-    con.TEXTBACKGROUND(kMagenta);
-    con.CLRSCR();
+    con.set_background(kMagenta);
+    con.clear();
     for (int row = 1; row <= console::kRows; ++row) {
-      con.GOTOXY(1, row);
+      con.go_to(1, row);
       con.write(std::string(row == console::kRows ? 79 : 80, 'x'));
     }
   }
@@ -34,9 +34,11 @@ TEST_F(RegionsTest, EachRegionSelectsItsRowsAndColours) {
     int first, last, fg, bg;
     bool clears;
   } regions[] = {
-      {"W1", W1, 1, 4, kWhite, kRed, false},         {"W7", W7, 5, 22, kLightCyan, kBlue, false},
-      {"W23", W23, 23, 23, kWhite, kBlue, true},     {"W24", W24, 24, 24, kBlack, kLightGrey, true},
-      {"W25", W25, 25, 25, kLightGreen, kRed, true},
+      {"select_header_area", select_header_area, 1, 4, kWhite, kRed, false},
+      {"select_results_area", select_results_area, 5, 22, kLightCyan, kBlue, false},
+      {"select_message_line", select_message_line, 23, 23, kWhite, kBlue, true},
+      {"select_hint_line", select_hint_line, 24, 24, kBlack, kLightGrey, true},
+      {"select_prompt_line", select_prompt_line, 25, 25, kLightGreen, kRed, true},
   };
   for (const auto& r : regions) {
     SCOPED_TRACE(r.name);
@@ -58,19 +60,14 @@ TEST_F(RegionsTest, EachRegionSelectsItsRowsAndColours) {
     }
     con.write("#");
     EXPECT_EQ(con.grid().at(1, r.first).ch, '#');
-    con.GOTOXY(1, r.last - r.first + 2);  // one row past the region: ignored
+    con.go_to(1, r.last - r.first + 2);  // one row past the region: ignored
     EXPECT_EQ(con.where_y(), 1);
   }
 }
 
-TEST_F(RegionsTest, QuitprogramClearsTheWholeScreenAndEndsWithZero) {
-  W23(con);
-  try {
-    QUITPROGRAM(con);
-    FAIL() << "QUITPROGRAM returned";
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.code, 0);
-  }
+TEST_F(RegionsTest, ClearForExitClearsTheWholeScreen) {
+  select_message_line(con);
+  clear_for_exit(con);
   for (int row = 1; row <= console::kRows; ++row) {
     for (int col = 1; col <= console::kColumns; ++col) {
       ASSERT_EQ(con.grid().at(col, row), (Cell{' ', Attr{kLightGrey, kBlack, false}}));
@@ -80,11 +77,11 @@ TEST_F(RegionsTest, QuitprogramClearsTheWholeScreenAndEndsWithZero) {
 }
 
 TEST_F(RegionsTest, PrintlnWritesAYellowHeadingAndAnEmptyLine) {
-  con.WINDOW(1, 1, 80, 24);
-  con.TEXTBACKGROUND(kBlack);
-  con.TEXTCOLOR(kLightCyan);
-  con.CLRSCR();
-  PRINTLN(con, "  Heading");
+  con.window(1, 1, 80, 24);
+  con.set_background(kBlack);
+  con.set_foreground(kLightCyan);
+  con.clear();
+  write_heading(con, "  Heading");
   con.write("body");
   EXPECT_EQ(con.grid().at(3, 1), (Cell{'H', Attr{kYellow, kBlack, false}}));
   EXPECT_EQ(con.grid().at(1, 2).ch, ' ');
@@ -92,9 +89,9 @@ TEST_F(RegionsTest, PrintlnWritesAYellowHeadingAndAnEmptyLine) {
 }
 
 TEST_F(RegionsTest, PrintlnOfAnEmptyStringGivesTwoEmptyLines) {
-  con.WINDOW(1, 1, 80, 24);
-  con.TEXTCOLOR(kWhite);
-  PRINTLN(con, "");
+  con.window(1, 1, 80, 24);
+  con.set_foreground(kWhite);
+  write_heading(con, "");
   EXPECT_EQ(con.where_y(), 3);
   EXPECT_EQ(con.attr().fg, kLightCyan);
   EXPECT_EQ(con.grid().at(1, 1).ch, 'x') << "nothing is erased";

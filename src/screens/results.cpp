@@ -35,12 +35,12 @@ constexpr std::array<Place, model::kShownResultCount> kPlaces = {{
 
 }  // namespace
 
-void DISPLAY(console::Console& con, const model::Design& d) {
-  W7(con);
-  con.TEXTCOLOR(console::colour::kYellow);
+void show_results(console::Console& con, const model::Design& d) {
+  select_results_area(con);
+  con.set_foreground(console::colour::kYellow);
   for (int i = 0; i < model::kShownResultCount; ++i) {
     const model::ShownResult& r = model::kShownResults[i];
-    con.GOTOXY(kPlaces[i].col, kPlaces[i].row);
+    con.go_to(kPlaces[i].col, kPlaces[i].row);
     con.write_real(r.value(d), r.width, r.decimals);
   }
 }

@@ -8,7 +8,7 @@
 
 namespace screens {
 
-// Selects W7, sets a yellow foreground and writes every result field.
-void DISPLAY(console::Console& con, const model::Design& d);
+// Selects the results area, sets a yellow foreground and writes every result field.
+void show_results(console::Console& con, const model::Design& d);
 
 }  // namespace screens

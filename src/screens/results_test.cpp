@@ -18,7 +18,7 @@ using namespace console::colour;
 
 class ResultsTest : public ::testing::Test {
  protected:
-  void SetUp() override { OUTPUTDATAWINDOW(con); }
+  void SetUp() override { draw_result_labels(con); }
   // Text of results-area row `row` (screen row row + 4), columns from-to.
   std::string area_text(int row, int from, int to) const {
     std::string s;
@@ -52,7 +52,7 @@ class ResultsTest : public ::testing::Test {
 };
 
 TEST_F(ResultsTest, EveryFieldRoundedInPlace) {
-  DISPLAY(con, sample());
+  show_results(con, sample());
   const struct {
     const char* name;
     int row, col;
@@ -86,7 +86,7 @@ TEST_F(ResultsTest, UndefinedValuesShowDashesRightAligned) {
   d.AWG = std::nan("");
   d.DB = std::nan("");
   d.EFF1 = std::nan("");
-  DISPLAY(con, d);
+  show_results(con, d);
   EXPECT_EQ(area_text(3, 38, 45), "     ---");
   EXPECT_EQ(area_text(6, 62, 64), "---");
   EXPECT_EQ(area_text(17, 38, 45), "     ---");
@@ -97,18 +97,18 @@ TEST_F(ResultsTest, NegativeGaugeAndWideValues) {
   model::Design d = sample();
   d.AWG = -2.4;  // wire thicker than 8.25 mm
   d.Q3 = 123456789012;
-  DISPLAY(con, d);
+  show_results(con, d);
   EXPECT_EQ(area_text(6, 62, 68), " -2 AWG");
   EXPECT_EQ(area_text(8, 38, 51), "123456789012cl") << "wider value covers the unit text";
-  OUTPUTDATAWINDOW(con);
+  draw_result_labels(con);
   EXPECT_EQ(area_text(8, 46, 52), "  incl ") << "labels come back on redraw";
 }
 
 TEST_F(ResultsTest, OverwritesInPlaceWithoutClearing) {
   model::Design d = sample();
-  DISPLAY(con, d);
+  show_results(con, d);
   d.RR = 12.345;
-  DISPLAY(con, d);
+  show_results(con, d);
   EXPECT_EQ(area_text(10, 38, 45), "   12.35");
   EXPECT_EQ(area_text(10, 46, 53), "  ohms t");
 }

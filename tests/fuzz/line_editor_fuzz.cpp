@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   console::HeadlessTerminal terminal(fuzz::keys_from(data, size));
   console::Console con(terminal);
-  con.WINDOW(1, 25, 80, 25);
-  con.TEXTBACKGROUND(4);
-  con.TEXTCOLOR(10);
-  con.CLRSCR();
+  con.window(1, 25, 80, 25);
+  con.set_background(4);
+  con.set_foreground(10);
+  con.clear();
   try {
     for (;;) {
       con.write(" Enter a number ....  ");

@@ -10,7 +10,6 @@
 #include "flow/program.h"
 #include "fuzz_keys.h"
 #include "model/limits.h"
-#include "screens/regions.h"
 
 namespace {
 
@@ -46,10 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console::Console con(terminal);
   model::Design design;
   try {
-    flow::run(con, design);
+    if (flow::run(con, design) != 0) __builtin_trap();
   } catch (const console::InputEnded&) {
-  } catch (const screens::ProgramExit& e) {
-    if (e.code != 0) __builtin_trap();
   }
   fuzz::check_grid(con.grid());
   check_screen_text(con.grid());

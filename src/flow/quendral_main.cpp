@@ -12,7 +12,6 @@
 #include "console/curses_terminal.h"
 #include "flow/program.h"
 #include "model/design.h"
-#include "screens/regions.h"
 
 int main() {
   std::string error;
@@ -24,10 +23,9 @@ int main() {
   console::Console con(*terminal);
   model::Design design;
   try {
-    flow::run(con, design);
-  } catch (const screens::ProgramExit& e) {
+    const int code = flow::run(con, design);
     terminal->close_cleared();
-    return e.code;
+    return code;
   } catch (const console::TerminalSignal& s) {
     terminal.reset();
     return 128 + s.signo;

@@ -1,10 +1,10 @@
-#include "console/real_token.h"
+#include "display/real_token.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-namespace console {
+namespace display {
 namespace {
 
 bool is_digit(char c) {
@@ -63,4 +63,4 @@ std::optional<double> parse_real_token(std::string_view s) {
   return value;
 }
 
-}  // namespace console
+}  // namespace display

@@ -1,7 +1,7 @@
 // Rounding on the exact decimal expansion: a double is a dyadic rational, so
 // its expansion is finite; std::to_chars gives every digit, without locale,
 // and half-away-from-zero rounding is then plain decimal carrying.
-#include "console/real_format.h"
+#include "display/real_format.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace console {
+namespace display {
 namespace {
 
 // Enough fractional digits to hold any double exactly (the smallest
@@ -58,4 +58,4 @@ std::string format_real(double value, int width, int decimals) {
   return right_align(std::move(text), width);
 }
 
-}  // namespace console
+}  // namespace display

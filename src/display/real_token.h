@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace console {
+namespace display {
 
 bool is_real_token(std::string_view token);
 
@@ -17,4 +17,4 @@ bool is_real_token(std::string_view token);
 // value overflows a double or underflows to zero from a non-zero text.
 std::optional<double> parse_real_token(std::string_view token);
 
-}  // namespace console
+}  // namespace display

@@ -1,10 +1,10 @@
 // The number syntax of the numeric read: exactly sign, digits, optional
 // fraction, optional exponent; nothing a looser conversion would take.
-#include "console/real_token.h"
+#include "display/real_token.h"
 
 #include <gtest/gtest.h>
 
-namespace console {
+namespace display {
 namespace {
 
 TEST(RealToken, ValidFormsAndTheirValues) {
@@ -39,4 +39,4 @@ TEST(RealToken, InvalidForms) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace display

@@ -1,13 +1,13 @@
 // Fixed-point formatting of reals: rounding half away from zero on the
 // stored value, widths, negative zero, overlong text and undefined values.
-#include "console/real_format.h"
+#include "display/real_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace console {
+namespace display {
 namespace {
 
 struct FormatCase {
@@ -61,4 +61,4 @@ TEST(FormatReal, LargestDoubleIsWrittenWhole) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace display

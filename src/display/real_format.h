@@ -8,9 +8,9 @@
 
 #include <string>
 
-namespace console {
+namespace display {
 
 // width: 0 or more columns; decimals: 0-30.
 std::string format_real(double value, int width, int decimals);
 
-}  // namespace console
+}  // namespace display
