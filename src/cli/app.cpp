@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/quantity.h"
-#include "cli/results.h"
+#include "display/result_table.h"
 #include "cli/usage_error.h"
 
 #ifndef QUENDRAL_VERSION
@@ -19,9 +19,9 @@ namespace {
 
 constexpr const char* kName = "quendral-calc";
 
-std::string input_help(const InputField& field) {
+std::string input_help(const display::InputRow& field) {
   const std::string units = unit_list(field.dimension);
-  return std::string(field.caption) + ", " + std::string(field.screen_unit) +
+  return std::string(field.caption) + ", " + std::string(field.unit_text) +
          (units.empty() ? "" : " (units: " + units + ")");
 }
 
@@ -35,9 +35,9 @@ CLI::Option* add_text_option(CLI::App& app, const std::string& name,
 }
 
 void add_shared_options(CLI::App& app, Invocation& invocation) {
-  for (const auto& field : kInputs) {
+  for (const auto& field : display::kInputRows) {
     const bool plain =
-        field.dimension == Dimension::kPercent || field.dimension == Dimension::kOhms;
+        field.dimension == display::Dimension::kPercent || field.dimension == display::Dimension::kOhms;
     add_text_option(app, "--" + std::string(field.option),
                     invocation.inputs[static_cast<std::size_t>(field.input)], input_help(field))
         ->type_name(plain ? "NUMBER" : "QUANTITY");
@@ -65,7 +65,7 @@ void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& su
   app.set_version_flag("--version", std::string(kName) + " " + QUENDRAL_VERSION);
   app.require_subcommand(0, 1);
   add_shared_options(app, invocation);
-  app.footer("Results, as named in CSV, JSON and sweep --y: " + result_names_with_units());
+  app.footer("Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units());
   for (const Command* command : kCommands) {
     CLI::App* sub = app.add_subcommand(std::string(command->name), std::string(command->summary));
     add_shared_options(*sub, invocation);

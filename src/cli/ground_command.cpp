@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/figures.h"
 #include "cli/ground.h"
-#include "cli/results.h"
+#include "display/result_table.h"
 
 namespace cli {
 namespace {
@@ -19,11 +19,11 @@ void add_ground_arguments(CLI::App& sub, Invocation& invocation) {
                  "feedpoint resistance an antenna analyser shows at resonance, ohms")
       ->required()
       ->type_name("OHMS");
-  sub.footer(std::string(kGroundHelp) + "\nResults: " + result_names_with_units());
+  sub.footer(std::string(kGroundHelp) + "\nResults: " + display::result_names_with_units());
 }
 
 double result(std::string_view key, const model::Design& d) {
-  return find_result(key)->value(d);
+  return display::find_result(key)->value(d);
 }
 
 std::vector<Figure> ground_rows(const GroundFit& fit) {
@@ -43,7 +43,7 @@ std::vector<Figure> ground_rows(const GroundFit& fit) {
 
 Outcome run_ground(const Invocation& invocation, const Surroundings& /*surroundings*/) {
   const Form form = output_form(invocation);
-  const double measured = parse_quantity(invocation.measured_r, Dimension::kOhms, "--measured-r");
+  const double measured = parse_quantity(invocation.measured_r, display::Dimension::kOhms, "--measured-r");
   GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured);
   const std::vector<Figure> rows = ground_rows(fit);
   Outcome outcome{"", std::move(fit.held.notes)};

@@ -6,21 +6,21 @@
 #include <charconv>
 #include <cmath>
 
-#include "cli/results.h"
+#include "display/result_table.h"
 #include "model/calculate.h"
 #include "model/warnings.h"
 
 namespace cli {
 namespace {
 
-std::string limit_note(const InputField& field, double given, double held) {
+std::string limit_note(const display::InputRow& field, double given, double held) {
   const char* how = held > given ? " raised to its lower limit: " : " lowered to its upper limit: ";
   return std::string(field.option) + how + note_text(held) + " " + std::string(field.unit);
 }
 
 std::string undefined_note(const model::Design& d) {
   std::string names;
-  for (const auto& r : kResults) {
+  for (const auto& r : display::kResultRows) {
     if (std::isfinite(r.value(d))) continue;
     names += (names.empty() ? "" : ", ") + std::string(r.key);
   }
@@ -30,7 +30,7 @@ std::string undefined_note(const model::Design& d) {
 }
 
 bool has_undefined(const model::Design& d) {
-  for (const auto& r : kResults) {
+  for (const auto& r : display::kResultRows) {
     if (!std::isfinite(r.value(d))) return true;
   }
   return false;
@@ -55,12 +55,12 @@ std::string note_text(double value) {
 HeldDesign limited_design(const InputValues& given) {
   HeldDesign held;
   model::Design& d = held.design;
-  for (const auto& field : kInputs) {
+  for (const auto& field : display::kInputRows) {
     model::input_ref(d, field.input) =
-        model::hold_typed(field.input, given[static_cast<std::size_t>(field.input)]);
+        display::hold_typed(field.input, given[static_cast<std::size_t>(field.input)]);
   }
-  model::hold_pass_limits(d);
-  for (const auto& field : kInputs) {
+  display::hold_pass_limits(d);
+  for (const auto& field : display::kInputRows) {
     const double before = given[static_cast<std::size_t>(field.input)];
     const double after = model::input_value(d, field.input);
     if (after != before) held.notes.push_back(limit_note(field, before, after));

@@ -25,7 +25,7 @@ std::string one_line(std::string text) {
   return text;
 }
 
-double input_number(const nlohmann::json& value, const InputField& field, std::string_view source) {
+double input_number(const nlohmann::json& value, const display::InputRow& field, std::string_view source) {
   const std::string where =
       "--from '" + std::string(source) + "': inputs." + std::string(field.option);
   if (value.is_number()) {
@@ -54,7 +54,7 @@ PartialInputs parse_input_json(std::string_view json_text, std::string_view sour
   }
   PartialInputs values;
   for (const auto& [key, value] : doc["inputs"].items()) {
-    const InputField* field = find_input(key);
+    const display::InputRow* field = display::find_input(key);
     if (field == nullptr) {
       fail(source, "has an unknown input \"" + key + "\" (use " + input_names() + ")");
     }

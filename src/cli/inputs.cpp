@@ -6,16 +6,9 @@
 
 namespace cli {
 
-const InputField* find_input(std::string_view option) {
-  for (const auto& field : kInputs) {
-    if (field.option == option) return &field;
-  }
-  return nullptr;
-}
-
 std::string input_names() {
   std::string names;
-  for (const auto& field : kInputs) {
+  for (const auto& field : display::kInputRows) {
     if (!names.empty()) names += ", ";
     names += field.option;
   }
@@ -23,7 +16,7 @@ std::string input_names() {
 }
 
 PartialInputs override_with(PartialInputs base, const InputTexts& texts) {
-  for (const auto& field : kInputs) {
+  for (const auto& field : display::kInputRows) {
     const std::optional<std::string>& text = texts[static_cast<std::size_t>(field.input)];
     if (!text) continue;
     base[static_cast<std::size_t>(field.input)] =
@@ -36,7 +29,7 @@ InputValues require_all(const PartialInputs& values, std::optional<model::Input>
   InputValues all{};
   std::string missing;
   int missing_count = 0;
-  for (const auto& field : kInputs) {
+  for (const auto& field : display::kInputRows) {
     const auto i = static_cast<std::size_t>(field.input);
     if (values[i]) {
       all[i] = *values[i];

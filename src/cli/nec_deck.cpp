@@ -9,7 +9,7 @@
 
 #include "cli/held_design.h"
 #include "cli/inputs.h"
-#include "cli/results.h"
+#include "display/result_table.h"
 #include "cli/usage_error.h"
 #include "model/coil_impedance.h"
 
@@ -153,18 +153,18 @@ void add_comment(std::string& deck, std::string_view text, int indent = 0) {
 
 void add_design_comments(std::string& deck, const model::Design& d) {
   add_comment(deck, "Inputs");
-  for (const auto& f : kInputs) {
+  for (const auto& f : display::kInputRows) {
     add_comment(deck,
                 std::string(f.option) + " " + note_text(model::input_value(d, f.input)) + " " +
                     std::string(f.unit),
                 2);
   }
   add_comment(deck, "Results of the transmission-line model");
-  for (const auto& r : kResults) {
-    const bool unit = !r.unit.empty() && r.unit != r.key;
+  for (const auto& r : display::kResultRows) {
+    const bool unit = !r.short_unit.empty() && r.short_unit != r.key;
     add_comment(
         deck,
-        std::string(r.key) + " " + note_text(r.value(d)) + (unit ? " " + std::string(r.unit) : ""),
+        std::string(r.key) + " " + note_text(r.value(d)) + (unit ? " " + std::string(r.short_unit) : ""),
         2);
   }
 }

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "model/calculate.h"
-#include "model/limits.h"
+#include "display/input_table.h"
 
 namespace cli {
 namespace {
@@ -18,7 +18,7 @@ struct Span {
 };
 
 Span k_range() {
-  const model::TypedLimit limit = model::typed_limit(model::Input::kK);
+  const display::Limits& limit = display::input_row(model::Input::kK).typed;
   return {*limit.lower, *limit.upper};
 }
 

@@ -56,7 +56,7 @@ Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroun
   const Form form = output_form(invocation);
   InputValues given = require_all(gathered_inputs(invocation), model::Input::kK);
   // The coil height is the search's own; any value in range holds unchanged.
-  given[static_cast<std::size_t>(model::Input::kK)] = *model::typed_limit(model::Input::kK).lower;
+  given[static_cast<std::size_t>(model::Input::kK)] = *display::input_row(model::Input::kK).typed.lower;
   HeldDesign held = limited_design(given);
   const Optimum optimum = optimize_coil_height(held.design);
   Outcome outcome{"", std::move(held.notes)};

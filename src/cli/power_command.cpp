@@ -6,7 +6,7 @@
 #include "cli/figures.h"
 #include "cli/held_design.h"
 #include "cli/power.h"
-#include "cli/results.h"
+#include "display/result_table.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -25,35 +25,19 @@ void add_power_arguments(CLI::App& sub, Invocation& invocation) {
                  "mean power into the feedpoint: watts, or with a unit W or kW (100, 1.5kW)")
       ->required()
       ->type_name("WATTS");
-  sub.footer(std::string(kPowerHelp) + "\nResults: " + result_names_with_units());
+  sub.footer(std::string(kPowerHelp) + "\nResults: " + display::result_names_with_units());
 }
-
-struct PowerUnit {
-  std::string_view name;
-  double watts;
-};
-
-// Longest name first, so "kW" is not read as "W".
-constexpr PowerUnit kPowerUnits[] = {{"kW", 1000}, {"W", 1}};
 
 // Watts from "100", "100W", "100 W" or "1.5kW"; 0 or more.
 double parse_power(const std::string& text) {
-  std::string_view number = text;
-  double scale = 1;
-  for (const auto& unit : kPowerUnits) {
-    if (number.size() > unit.name.size() && number.ends_with(unit.name)) {
-      number.remove_suffix(unit.name.size());
-      scale = unit.watts;
-      break;
-    }
-  }
   double watts = 0;
   try {
-    watts = parse_quantity(number, Dimension::kOhms, "--power") * scale;
-  } catch (const UsageError&) {
-    throw UsageError("--power: '" + text + "' is not a power (watts, or a number with W or kW)");
+    watts = parse_quantity(text, display::Dimension::kWatts, "--power");
+  } catch (const UsageError& e) {
+    const bool range = std::string_view(e.what()).ends_with("is out of range");
+    throw UsageError("--power: '" + text + "' " +
+                     (range ? "is out of range" : "is not a power (watts, or a number with W or kW)"));
   }
-  if (!std::isfinite(watts)) throw UsageError("--power: '" + text + "' is out of range");
   if (watts < 0) throw UsageError("--power: '" + text + "' is negative");
   return watts;
 }

@@ -15,15 +15,15 @@
 namespace cli {
 namespace {
 
-enum class Family { kLength, kFrequency, kNone };
+enum class Family { kLength, kFrequency, kPower, kNone };
 
 struct Unit {
   std::string_view name;
   Family family;
-  double quanta;  // tenths of a millimetre, or kilohertz
+  double quanta;  // tenths of a millimetre, kilohertz or watts
 };
 
-constexpr std::array<Unit, 7> kUnits = {{
+constexpr std::array<Unit, 9> kUnits = {{
     {"m", Family::kLength, 10000},
     {"cm", Family::kLength, 100},
     {"mm", Family::kLength, 10},
@@ -31,23 +31,26 @@ constexpr std::array<Unit, 7> kUnits = {{
     {"in", Family::kLength, 254},
     {"MHz", Family::kFrequency, 1000},
     {"kHz", Family::kFrequency, 1},
+    {"W", Family::kPower, 1},
+    {"kW", Family::kPower, 1000},
 }};
 
 struct DimensionInfo {
-  Dimension dimension;
+  display::Dimension dimension;
   Family family;
   std::string_view own_unit;  // a name in kUnits, or a word for a plain number
 };
 
-constexpr std::array<DimensionInfo, 5> kDimensions = {{
-    {Dimension::kMetres, Family::kLength, "m"},
-    {Dimension::kMillimetres, Family::kLength, "mm"},
-    {Dimension::kMegahertz, Family::kFrequency, "MHz"},
-    {Dimension::kPercent, Family::kNone, "percent"},
-    {Dimension::kOhms, Family::kNone, "ohms"},
+constexpr std::array<DimensionInfo, 6> kDimensions = {{
+    {display::Dimension::kMetres, Family::kLength, "m"},
+    {display::Dimension::kMillimetres, Family::kLength, "mm"},
+    {display::Dimension::kMegahertz, Family::kFrequency, "MHz"},
+    {display::Dimension::kPercent, Family::kNone, "percent"},
+    {display::Dimension::kOhms, Family::kNone, "ohms"},
+    {display::Dimension::kWatts, Family::kPower, "W"},
 }};
 
-const DimensionInfo& info(Dimension dimension) {
+const DimensionInfo& info(display::Dimension dimension) {
   for (const auto& d : kDimensions) {
     if (d.dimension == dimension) return d;
   }
@@ -112,7 +115,7 @@ double convert(double value, const Unit& from, const DimensionInfo& to) {
 
 }  // namespace
 
-std::string unit_list(Dimension dimension) {
+std::string unit_list(display::Dimension dimension) {
   const DimensionInfo& d = info(dimension);
   if (d.family == Family::kNone) return "";
   std::string list(d.own_unit);
@@ -122,7 +125,7 @@ std::string unit_list(Dimension dimension) {
   return list;
 }
 
-double parse_quantity(std::string_view text, Dimension dimension, std::string_view what) {
+double parse_quantity(std::string_view text, display::Dimension dimension, std::string_view what) {
   const std::string_view body = trim(text);
   const std::size_t length = number_length(body);
   const std::string_view number = body.substr(0, length);

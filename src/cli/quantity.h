@@ -1,5 +1,5 @@
 // Numbers with an optional unit, as option values and sweep bounds are typed:
-// "3", "10ft", "25.4 mm", "7100kHz". The number follows the console's syntax
+// "3", "10ft", "25.4 mm", "7100kHz", "1.5kW". The number follows the console's syntax
 // (optional sign, digits, optional point and digits, optional exponent); no
 // "inf", "nan", hexadecimal or comma. A bare number is in the quantity's own
 // unit. Conversions are exact where the decimal allows: 1 ft = 0.3048 m and
@@ -9,24 +9,17 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+#include "display/input_table.h"
 
-// What an input measures, and so its own unit and the units it accepts.
-enum class Dimension {
-  kMetres,       // own unit m; also cm, mm, ft, in
-  kMillimetres,  // own unit mm; also m, cm, ft, in
-  kMegahertz,    // own unit MHz; also kHz
-  kPercent,      // no unit
-  kOhms,         // no unit
-};
+namespace cli {
 
 // The value of `text` in the own unit of `dimension`: finite. Throws
 // UsageError naming `what` (e.g. "--height") and the text when the number is
 // not valid, out of range, or carries a unit that does not fit.
-double parse_quantity(std::string_view text, Dimension dimension, std::string_view what);
+double parse_quantity(std::string_view text, display::Dimension dimension, std::string_view what);
 
 // The units `dimension` accepts, own unit first ("m, cm, mm, ft, in"); empty
 // when it takes none.
-std::string unit_list(Dimension dimension);
+std::string unit_list(display::Dimension dimension);
 
 }  // namespace cli

@@ -10,6 +10,8 @@
 namespace cli {
 namespace {
 
+using display::Dimension;
+
 struct QuantityCase {
   const char* text;
   Dimension dimension;
@@ -18,25 +20,25 @@ struct QuantityCase {
 
 TEST(ParseQuantity, ConvertsUnitsToTheOwnUnit) {
   const QuantityCase cases[] = {
-      {"3", Dimension::kMetres, 3},
-      {"10ft", Dimension::kMetres, 3.048},
-      {"10 ft", Dimension::kMetres, 3.048},
-      {"1ft", Dimension::kMillimetres, 304.8},
-      {"1in", Dimension::kMillimetres, 25.4},
-      {"12in", Dimension::kMetres, 0.3048},
-      {"0.0254m", Dimension::kMillimetres, 25.4},
-      {"250cm", Dimension::kMetres, 2.5},
-      {"2.5cm", Dimension::kMillimetres, 25},
-      {"3m", Dimension::kMillimetres, 3000},
-      {"1500mm", Dimension::kMetres, 1.5},
-      {"7100kHz", Dimension::kMegahertz, 7.1},
-      {"14.2MHz", Dimension::kMegahertz, 14.2},
-      {"136 kHz", Dimension::kMegahertz, 0.136},
-      {"2.5e1", Dimension::kPercent, 25},
-      {"-3", Dimension::kOhms, -3},
-      {"+5", Dimension::kOhms, 5},
-      {" 7 ", Dimension::kMegahertz, 7},
-      {"1E-3", Dimension::kOhms, 0.001},
+      {"3", display::Dimension::kMetres, 3},
+      {"10ft", display::Dimension::kMetres, 3.048},
+      {"10 ft", display::Dimension::kMetres, 3.048},
+      {"1ft", display::Dimension::kMillimetres, 304.8},
+      {"1in", display::Dimension::kMillimetres, 25.4},
+      {"12in", display::Dimension::kMetres, 0.3048},
+      {"0.0254m", display::Dimension::kMillimetres, 25.4},
+      {"250cm", display::Dimension::kMetres, 2.5},
+      {"2.5cm", display::Dimension::kMillimetres, 25},
+      {"3m", display::Dimension::kMillimetres, 3000},
+      {"1500mm", display::Dimension::kMetres, 1.5},
+      {"7100kHz", display::Dimension::kMegahertz, 7.1},
+      {"14.2MHz", display::Dimension::kMegahertz, 14.2},
+      {"136 kHz", display::Dimension::kMegahertz, 0.136},
+      {"2.5e1", display::Dimension::kPercent, 25},
+      {"-3", display::Dimension::kOhms, -3},
+      {"+5", display::Dimension::kOhms, 5},
+      {" 7 ", display::Dimension::kMegahertz, 7},
+      {"1E-3", display::Dimension::kOhms, 0.001},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -52,24 +54,24 @@ struct BadCase {
 
 TEST(ParseQuantity, RejectsWithTheOptionAndTheValue) {
   const BadCase cases[] = {
-      {"3,5", Dimension::kMetres, "--x: '3,5' is not a number"},
-      {"inf", Dimension::kMetres, "--x: 'inf' is not a number"},
-      {"nan", Dimension::kOhms, "--x: 'nan' is not a number"},
-      {"0x10", Dimension::kOhms, "--x: '0x10' is not a number"},
-      {"", Dimension::kOhms, "--x: '' is not a number"},
-      {"--3", Dimension::kOhms, "--x: '--3' is not a number"},
-      {"1.2.3", Dimension::kMetres, "--x: '1.2.3' is not a number"},
-      {"10ft3", Dimension::kMetres, "--x: '10ft3' is not a number"},
-      {"1e999", Dimension::kMetres, "--x: '1e999' is out of range"},
-      {"1e308ft", Dimension::kMillimetres, "--x: '1e308ft' is out of range"},
-      {"3MHz", Dimension::kMetres,
+      {"3,5", display::Dimension::kMetres, "--x: '3,5' is not a number"},
+      {"inf", display::Dimension::kMetres, "--x: 'inf' is not a number"},
+      {"nan", display::Dimension::kOhms, "--x: 'nan' is not a number"},
+      {"0x10", display::Dimension::kOhms, "--x: '0x10' is not a number"},
+      {"", display::Dimension::kOhms, "--x: '' is not a number"},
+      {"--3", display::Dimension::kOhms, "--x: '--3' is not a number"},
+      {"1.2.3", display::Dimension::kMetres, "--x: '1.2.3' is not a number"},
+      {"10ft3", display::Dimension::kMetres, "--x: '10ft3' is not a number"},
+      {"1e999", display::Dimension::kMetres, "--x: '1e999' is out of range"},
+      {"1e308ft", display::Dimension::kMillimetres, "--x: '1e308ft' is out of range"},
+      {"3MHz", display::Dimension::kMetres,
        "--x: '3MHz' has a unit that does not fit (use m, cm, mm, ft, in)"},
-      {"3kHz", Dimension::kMillimetres,
+      {"3kHz", display::Dimension::kMillimetres,
        "--x: '3kHz' has a unit that does not fit (use mm, m, cm, ft, in)"},
-      {"10ft", Dimension::kMegahertz, "--x: '10ft' has a unit that does not fit (use MHz, kHz)"},
-      {"7mhz", Dimension::kMegahertz, "--x: '7mhz' has a unit that does not fit (use MHz, kHz)"},
-      {"50%", Dimension::kPercent, "--x: '50%' takes no unit (a plain number of percent)"},
-      {"3 ohm", Dimension::kOhms, "--x: '3 ohm' takes no unit (a plain number of ohms)"},
+      {"10ft", display::Dimension::kMegahertz, "--x: '10ft' has a unit that does not fit (use MHz, kHz)"},
+      {"7mhz", display::Dimension::kMegahertz, "--x: '7mhz' has a unit that does not fit (use MHz, kHz)"},
+      {"50%", display::Dimension::kPercent, "--x: '50%' takes no unit (a plain number of percent)"},
+      {"3 ohm", display::Dimension::kOhms, "--x: '3 ohm' takes no unit (a plain number of ohms)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -7,7 +7,7 @@
 
 #include "cli/held_design.h"
 #include "cli/inputs.h"
-#include "cli/results.h"
+#include "display/result_table.h"
 #include "display/real_format.h"
 
 namespace cli {
@@ -37,41 +37,41 @@ std::string table_line(std::string_view caption, std::string_view value, std::st
 
 std::string design_table(const model::Design& d) {
   std::string out;
-  for (const auto& field : kInputs) {
+  for (const auto& field : display::kInputRows) {
     out += table_line(field.caption,
                       display::format_real(model::input_value(d, field.input), 8, field.decimals),
-                      field.screen_unit);
+                      field.unit_text);
   }
-  for (const auto& r : kResults) {
-    if (r.gap_before || &r == &kResults.front()) out += "\n";
-    out += table_line(r.caption, display::format_real(r.value(d), r.width(), r.decimals()),
-                      r.screen_unit);
+  for (const auto& r : display::kResultRows) {
+    if (display::gap_before(r)) out += "\n";
+    out += table_line(r.caption, display::format_real(r.value(d), r.width, r.decimals),
+                      r.unit_text);
   }
   return out;
 }
 
 std::string csv_header() {
   std::string line;
-  for (const auto& field : kInputs) line += std::string(field.option) + ",";
-  for (const auto& r : kResults) line += std::string(r.key) + (&r == &kResults.back() ? "" : ",");
+  for (const auto& field : display::kInputRows) line += std::string(field.option) + ",";
+  for (const auto& r : display::kResultRows) line += std::string(r.key) + (&r == &display::kResultRows.back() ? "" : ",");
   return line + "\n";
 }
 
 std::string csv_row(const model::Design& d) {
   std::string line;
-  for (const auto& field : kInputs) line += shortest_text(model::input_value(d, field.input)) + ",";
-  for (const auto& r : kResults) {
-    line += shortest_text(r.value(d)) + (&r == &kResults.back() ? "" : ",");
+  for (const auto& field : display::kInputRows) line += shortest_text(model::input_value(d, field.input)) + ",";
+  for (const auto& r : display::kResultRows) {
+    line += shortest_text(r.value(d)) + (&r == &display::kResultRows.back() ? "" : ",");
   }
   return line + "\n";
 }
 
 nlohmann::ordered_json design_json(const model::Design& d) {
   nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
-  for (const auto& field : kInputs)
+  for (const auto& field : display::kInputRows)
     inputs[std::string(field.option)] = json_number(model::input_value(d, field.input));
   nlohmann::ordered_json results = nlohmann::ordered_json::object();
-  for (const auto& r : kResults) results[std::string(r.key)] = json_number(r.value(d));
+  for (const auto& r : display::kResultRows) results[std::string(r.key)] = json_number(r.value(d));
   nlohmann::ordered_json doc;
   doc["inputs"] = std::move(inputs);
   doc["results"] = std::move(results);

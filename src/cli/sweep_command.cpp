@@ -5,7 +5,7 @@
 #include "cli/commands.h"
 #include "cli/held_design.h"
 #include "cli/plot.h"
-#include "cli/results.h"
+#include "display/result_table.h"
 #include "cli/sweep.h"
 #include "cli/usage_error.h"
 #include "display/real_format.h"
@@ -31,29 +31,29 @@ void add_sweep_arguments(CLI::App& sub, Invocation& invocation) {
       ->required()
       ->type_name("QUANTITY");
   auto* plot = sub.add_flag("--plot", s.plot, "draw a chart in the terminal instead of a table");
-  sub.add_option("--y", s.y, "result to chart (default efficiency), one of: " + result_names())
+  sub.add_option("--y", s.y, "result to chart (default efficiency), one of: " + display::result_names())
       ->type_name("RESULT")
       ->needs(plot);
 }
 
-const InputField& sweep_variable(const SweepArgs& s) {
-  const InputField* field = find_input(s.variable);
+const display::InputRow& sweep_variable(const SweepArgs& s) {
+  const display::InputRow* field = display::find_input(s.variable);
   if (field == nullptr) {
     throw UsageError("sweep: VAR '" + s.variable + "' is not an input (use " + input_names() + ")");
   }
   return *field;
 }
 
-const ResultField& chart_result(const SweepArgs& s) {
+const display::ResultRow& chart_result(const SweepArgs& s) {
   const std::string_view key = s.y.empty() ? kDefaultY : std::string_view(s.y);
-  const ResultField* field = find_result(key);
+  const display::ResultRow* field = display::find_result(key);
   if (field == nullptr) {
-    throw UsageError("--y: '" + s.y + "' is not a result (use " + result_names() + ")");
+    throw UsageError("--y: '" + s.y + "' is not a result (use " + display::result_names() + ")");
   }
   return *field;
 }
 
-std::vector<model::Design> sweep_rows(const Invocation& invocation, const InputField& var,
+std::vector<model::Design> sweep_rows(const Invocation& invocation, const display::InputRow& var,
                                       std::vector<std::string>& notes) {
   const SweepArgs& s = invocation.sweep;
   const double from = parse_quantity(s.from, var.dimension, "sweep FROM");
@@ -80,7 +80,7 @@ std::string pad_left(const std::string& text, std::size_t width) {
 
 // VAR as calculated, then the sixteen results with the data screen's
 // roundings; each column as wide as its heading or its values.
-std::string sweep_table(const std::vector<model::Design>& rows, const InputField& var) {
+std::string sweep_table(const std::vector<model::Design>& rows, const display::InputRow& var) {
   std::vector<std::string> var_texts;
   std::size_t var_width = var.option.size();
   for (const model::Design& row : rows) {
@@ -88,16 +88,16 @@ std::string sweep_table(const std::vector<model::Design>& rows, const InputField
     var_width = std::max(var_width, var_texts.back().size());
   }
   std::string out = pad_left(std::string(var.option), var_width);
-  for (const auto& r : kResults) {
-    out += "  " + pad_left(std::string(r.key), static_cast<std::size_t>(r.width()));
+  for (const auto& r : display::kResultRows) {
+    out += "  " + pad_left(std::string(r.key), static_cast<std::size_t>(r.width));
   }
   out += "\n";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     out += pad_left(var_texts[i], var_width);
-    for (const auto& r : kResults) {
-      const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width()));
+    for (const auto& r : display::kResultRows) {
+      const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
       out +=
-          "  " + pad_left(display::format_real(r.value(rows[i]), r.width(), r.decimals()), width);
+          "  " + pad_left(display::format_real(r.value(rows[i]), r.width, r.decimals), width);
     }
     out += "\n";
   }
@@ -116,15 +116,15 @@ std::string axis_title(std::string_view caption, std::string_view unit) {
   return std::string(caption) + (unit.empty() ? "" : " (" + std::string(unit) + ")");
 }
 
-std::string sweep_chart(const std::vector<model::Design>& rows, const InputField& var,
-                        const ResultField& y, const Surroundings& where) {
+std::string sweep_chart(const std::vector<model::Design>& rows, const display::InputRow& var,
+                        const display::ResultRow& y, const Surroundings& where) {
   Chart chart;
   for (const model::Design& row : rows) {
     chart.x.push_back(model::input_value(row, var.input));
     chart.y.push_back(y.value(row));
   }
   chart.x_title = axis_title(var.caption, var.unit);
-  chart.y_title = axis_title(y.caption, y.unit);
+  chart.y_title = axis_title(y.caption, y.short_unit);
   return render_chart(chart, {where.columns, kChartRows, where.unicode});
 }
 
@@ -132,8 +132,8 @@ Outcome run_sweep(const Invocation& invocation, const Surroundings& where) {
   const SweepArgs& s = invocation.sweep;
   const Form form = output_form(invocation);
   if (s.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
-  const InputField& var = sweep_variable(s);
-  const ResultField& y = chart_result(s);
+  const display::InputRow& var = sweep_variable(s);
+  const display::ResultRow& y = chart_result(s);
   Outcome outcome;
   const std::vector<model::Design> rows = sweep_rows(invocation, var, outcome.notes);
   if (s.plot) {

@@ -190,24 +190,19 @@ TEST_F(FieldsTest, EnterOnAnEmptyLineWaitsOnABlankLine) {
   EXPECT_EQ(row_text(25), std::string(80, ' '));
 }
 
-TEST(FieldTable, NamedProceduresEnterTheirInput) {
-  const struct {
-    void (*procedure)(console::Console&, model::Design&);
-    Input input;
-  } procedures[] = {
-      {ENTERANTENNAHEIGHT, Input::kHA},      {ENTERLOWERANTDIAMETER, Input::kDIA1},
-      {ENTERUPPERANTDIAMETER, Input::kDIA2}, {ENTERCOILLENGTH, Input::kCL},
-      {ENTERCOILDIAMETER, Input::kCD},       {ENTERCOILHEIGHT, Input::kK},
-      {ENTERGROUNDOHMS, Input::kRG},         {ENTERFREQUENCY, Input::kF},
-  };
-  for (const auto& p : procedures) {
-    SCOPED_TRACE(static_cast<int>(p.input));
+TEST(FieldTable, EachFieldWritesItsOwnInputOnly) {
+  for (int i = 0; i < model::kInputCount; ++i) {
+    const auto input = static_cast<Input>(i);
+    SCOPED_TRACE(i);
     console::HeadlessTerminal keys;
     console::Console c(keys);
     model::Design design;
     keys.type("42\n");
-    p.procedure(c, design);
-    EXPECT_EQ(model::input_value(design, p.input), 42);
+    enter_field(c, design, input);
+    for (int other = 0; other < model::kInputCount; ++other) {
+      EXPECT_EQ(model::input_value(design, static_cast<Input>(other)), other == i ? 42 : 0)
+          << other;
+    }
   }
 }
 

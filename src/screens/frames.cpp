@@ -1,48 +1,56 @@
+// The label lines are built from the tables of inputs and results: a header
+// line holds the labels of the two inputs echoed on its row, each at its own
+// column; a results line holds a result's caption right-aligned to column
+// 37 and its unit text from column 48, and rows without a result of their
+// own stay empty.
 #include "screens/frames.h"
 
-#include <span>
+#include <string>
+#include <vector>
 
+#include "display/input_table.h"
+#include "display/result_table.h"
 #include "screens/regions.h"
 
 namespace screens {
 namespace {
 
-constexpr const char* kInputLabels[] = {
-    " H. Height overall, metres            J. Coil diameter, mm ..........",
-    " L. Lower antenna dia, mm.            P. Coil height as percent of Ht",
-    " U. Upper antenna dia, mm.            G. Ground loss resistance, ohms",
-    " C. Coil length, mm ......            F. Frequency, megahertz .......",
-};
+constexpr int kHeaderRows = 4;
 
-constexpr const char* kResultLabels[] = {
-    "",
-    "               Overall antenna height          wavelengths.",
-    "              Height of coil midpoint          metres above antenna base.",
-    "                      Coil inductance          micro-Henrys",
-    "              Number of turns on coil          ",
-    "                   Coil wire diameter          milli-metres =    AWG",
-    "      Self-resonant frequency of coil          MHz, with self-capacitance.",
-    "                               Coil Q          incl effect of self-capacitance.",
-    "",
-    "                 Radiation resistance          ohms transformed to feedpoint.",
-    "                       Coil wire loss          ohms      ..     ..    ..",
-    "               Antenna conductor loss          ohms      ..     ..    ..",
-    "                 Feedpoint resistance          ohms",
-    "                  Feedpoint reactance          ohms",
-    "",
-    "                 Radiating efficiency          percent.",
-    "   Loss relative to 1/4-wave vertical          dB when both above same ground.",
-    "      Efficiency of 1/4-wave vertical          percent when   ..   ..    ..",
-};
+// `text` written into `line` from 1-based column `col`.
+void place(std::string& line, int col, std::string_view text) {
+  const std::size_t at = static_cast<std::size_t>(col - 1);
+  if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
+  line.replace(at, text.size(), text);
+}
 
-// Writes the rows, each but the last ended by a line end: a line end after
-// the last row would scroll the area and lose its first row.
-void write_rows(console::Console& con, std::span<const char* const> rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i + 1 < rows.size()) {
-      con.writeln(rows[i]);
+std::vector<std::string> header_lines() {
+  std::vector<std::string> lines(kHeaderRows);
+  for (const display::InputRow& row : display::kInputRows) {
+    place(lines[static_cast<std::size_t>(row.echo_row - 1)], row.label_col, row.label);
+  }
+  return lines;
+}
+
+std::vector<std::string> result_lines() {
+  std::vector<std::string> lines(display::kResultAreaRows);
+  for (const display::ResultRow& r : display::kResultRows) {
+    if (!display::has_own_label(r)) continue;
+    std::string& line = lines[static_cast<std::size_t>(r.row - 1)];
+    place(line, display::kCaptionEnd + 1 - static_cast<int>(r.caption.size()), r.caption);
+    place(line, display::kUnitColumn, r.screen_unit);
+  }
+  return lines;
+}
+
+// Writes the lines, each but the last ended by a line end: a line end after
+// the last one would scroll the area and lose its first row.
+void write_lines(console::Console& con, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i + 1 < lines.size()) {
+      con.writeln(lines[i]);
     } else {
-      con.write(rows[i]);
+      con.write(lines[i]);
     }
   }
 }
@@ -53,13 +61,13 @@ void draw_header_labels(console::Console& con) {
   select_header_area(con);
   con.set_foreground(console::colour::kLightGreen);
   con.clear();
-  write_rows(con, kInputLabels);
+  write_lines(con, header_lines());
 }
 
 void draw_result_labels(console::Console& con) {
   select_results_area(con);
   con.clear();
-  write_rows(con, kResultLabels);
+  write_lines(con, result_lines());
 }
 
 }  // namespace screens

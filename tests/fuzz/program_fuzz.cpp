@@ -9,7 +9,7 @@
 #include "console/headless_terminal.h"
 #include "flow/program.h"
 #include "fuzz_keys.h"
-#include "model/limits.h"
+#include "model/inputs.h"
 
 namespace {
 

@@ -1,17 +1,22 @@
-// The limits on the inputs: the typed limits of each field, the limits held
-// before every calculation, their strict tests, and the member each input
-// names.
-#include "model/limits.h"
+// The table of inputs: the typed limits of each field, the limits held
+// before every calculation, their strict tests, the member each input names,
+// and the header labels, places and option names each row carries.
+#include "display/input_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "model/calculate.h"
 
-namespace model {
+namespace display {
 namespace {
+
+using model::Design;
+using model::Input;
+using model::kInputCount;
 
 TEST(TypedLimits, EachFieldHoldsItsOwnBounds) {
   struct Case {
@@ -48,14 +53,21 @@ TEST(TypedLimits, EachFieldHoldsItsOwnBounds) {
 }
 
 TEST(TypedLimits, TableOnlyCoilHeightHasTwoBoundsAndGroundNone) {
-  EXPECT_EQ(typed_limit(Input::kK).lower, 0.1);
-  EXPECT_EQ(typed_limit(Input::kK).upper, 99.9);
-  EXPECT_FALSE(typed_limit(Input::kRG).lower.has_value());
-  EXPECT_FALSE(typed_limit(Input::kRG).upper.has_value());
+  EXPECT_EQ(input_row(Input::kK).typed.lower, 0.1);
+  EXPECT_EQ(input_row(Input::kK).typed.upper, 99.9);
+  EXPECT_FALSE(input_row(Input::kRG).typed.lower.has_value());
+  EXPECT_FALSE(input_row(Input::kRG).typed.upper.has_value());
   for (Input input : {Input::kHA, Input::kDIA1, Input::kDIA2, Input::kCL, Input::kCD, Input::kF}) {
     SCOPED_TRACE(static_cast<int>(input));
-    EXPECT_TRUE(typed_limit(input).lower.has_value());
-    EXPECT_FALSE(typed_limit(input).upper.has_value());
+    EXPECT_TRUE(input_row(input).typed.lower.has_value());
+    EXPECT_FALSE(input_row(input).typed.upper.has_value());
+  }
+}
+
+TEST(TypedLimits, NaNStaysNaN) {
+  for (const InputRow& row : kInputRows) {
+    SCOPED_TRACE(row.option);
+    EXPECT_TRUE(std::isnan(hold_typed(row.input, std::numeric_limits<double>::quiet_NaN())));
   }
 }
 
@@ -118,7 +130,7 @@ TEST(PassLimits, HeightLimitActsOnEveryPassAboveSevenHundredTwentyMegahertz) {
     SCOPED_TRACE(pass);
     hold_pass_limits(d);
     EXPECT_EQ(d.HA, 0.1);
-    EXPECT_TRUE(calculate(d));
+    EXPECT_TRUE(model::calculate(d));
     EXPECT_DOUBLE_EQ(d.HA, 0.071999);
   }
 }
@@ -137,9 +149,9 @@ TEST(InputMembers, EachInputNamesItsOwnMember) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.input));
     Design d;
-    input_ref(d, c.input) = 123.25;
+    model::input_ref(d, c.input) = 123.25;
     EXPECT_EQ(d.*c.member, 123.25);
-    EXPECT_EQ(input_value(d, c.input), 123.25);
+    EXPECT_EQ(model::input_value(d, c.input), 123.25);
     // No other input was touched.
     for (const auto& other : cases) {
       if (other.input != c.input) {
@@ -149,5 +161,27 @@ TEST(InputMembers, EachInputNamesItsOwnMember) {
   }
 }
 
+// The header area: each label begins with the input's own key and ends
+// before its value field; the fields of one column line up and no two
+// inputs share a field; option names are unique.
+TEST(InputRows, LabelsFieldsAndNamesFitTogether) {
+  std::set<std::pair<int, int>> fields;
+  std::set<std::string_view> options;
+  std::set<char> keys;
+  for (const InputRow& row : kInputRows) {
+    SCOPED_TRACE(row.option);
+    const std::string_view label = row.label.substr(row.label.find_first_not_of(' '));
+    EXPECT_EQ(label.front(), row.key);
+    EXPECT_EQ(label.substr(1, 2), ". ");
+    EXPECT_LT(row.label_col + static_cast<int>(row.label.size()) - 1, row.echo_col);
+    EXPECT_TRUE(row.echo_col == 27 || row.echo_col == 70);
+    EXPECT_TRUE(fields.insert({row.echo_col, row.echo_row}).second);
+    EXPECT_TRUE(options.insert(row.option).second);
+    EXPECT_TRUE(keys.insert(row.key).second);
+    EXPECT_EQ(find_input(row.option), &row);
+  }
+  EXPECT_EQ(find_input("heights"), nullptr);
+}
+
 }  // namespace
-}  // namespace model
+}  // namespace display

@@ -1,0 +1,29 @@
+// Limits and look-ups over the table of inputs.
+#include "display/input_table.h"
+
+#include <cmath>
+
+namespace display {
+
+double hold(const Limits& limits, double value) {
+  // Quiet comparisons: a NaN value fails both and raises no exception.
+  if (limits.lower && std::isless(value, *limits.lower)) value = *limits.lower;
+  if (limits.upper && std::isgreater(value, *limits.upper)) value = *limits.upper;
+  return value;
+}
+
+void hold_pass_limits(model::Design& d) {
+  for (const InputRow& row : kInputRows) {
+    double& value = model::input_ref(d, row.input);
+    value = hold(row.pass, value);
+  }
+}
+
+const InputRow* find_input(std::string_view option) {
+  for (const InputRow& row : kInputRows) {
+    if (row.option == option) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace display
