@@ -1,14 +1,16 @@
 // Every command and the bare tool share the input options; a command's own
-// arguments come from its row of the command table. The options are plain
+// arguments come from its row of the command table. This is the one place
+// that knows the command line parser, CLI11. The options are plain
 // strings to CLI11, so all number and unit parsing, and its messages, are
 // the tool's own.
 #include "cli/app.h"
 
+#include <CLI/CLI.hpp>
 #include <string>
 
 #include "cli/quantity.h"
-#include "display/result_table.h"
 #include "cli/usage_error.h"
+#include "display/result_table.h"
 
 #ifndef QUENDRAL_VERSION
 #define QUENDRAL_VERSION "unknown"
@@ -36,8 +38,8 @@ CLI::Option* add_text_option(CLI::App& app, const std::string& name,
 
 void add_shared_options(CLI::App& app, Invocation& invocation) {
   for (const auto& field : display::kInputRows) {
-    const bool plain =
-        field.dimension == display::Dimension::kPercent || field.dimension == display::Dimension::kOhms;
+    const bool plain = field.dimension == display::Dimension::kPercent ||
+                       field.dimension == display::Dimension::kOhms;
     add_text_option(app, "--" + std::string(field.option),
                     invocation.inputs[static_cast<std::size_t>(field.input)], input_help(field))
         ->type_name(plain ? "NUMBER" : "QUANTITY");
@@ -57,6 +59,26 @@ std::string one_line(std::string text) {
   return text;
 }
 
+// A command's declared arguments as options of its subcommand `sub`.
+void add_command_arguments(CLI::App& sub, const std::vector<Argument>& arguments) {
+  for (const Argument& a : arguments) {
+    CLI::Option* added = nullptr;
+    switch (a.kind) {
+      case Argument::Kind::kFlag:
+        added = sub.add_flag(a.name, *a.flag, a.help);
+        break;
+      case Argument::Kind::kPositional:
+      case Argument::Kind::kOption:
+        added = a.maybe != nullptr ? sub.add_option(a.name, *a.maybe, a.help)
+                                   : sub.add_option(a.name, *a.text, a.help);
+        added->type_name(a.type_name);
+        break;
+    }
+    if (a.required) added->required();
+    if (!a.needs.empty()) added->needs(sub.get_option(a.needs));
+  }
+}
+
 void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& subs) {
   app.description(
       "The design of a short coil-loaded vertical antenna from the command line. Lengths may "
@@ -69,7 +91,8 @@ void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& su
   for (const Command* command : kCommands) {
     CLI::App* sub = app.add_subcommand(std::string(command->name), std::string(command->summary));
     add_shared_options(*sub, invocation);
-    command->add_arguments(*sub, invocation);
+    add_command_arguments(*sub, command->arguments(invocation));
+    if (command->footer != nullptr) sub->footer(command->footer());
     subs.push_back(sub);
   }
 }

@@ -7,6 +7,43 @@
 
 namespace cli {
 
+Argument positional(std::string name, std::string help, std::string type_name, std::string& text) {
+  return {Argument::Kind::kPositional,
+          std::move(name),
+          std::move(help),
+          std::move(type_name),
+          &text,
+          nullptr,
+          nullptr,
+          true};
+}
+
+Argument option(std::string name, std::string help, std::string type_name, std::string& text,
+                bool required) {
+  return {Argument::Kind::kOption,
+          std::move(name),
+          std::move(help),
+          std::move(type_name),
+          &text,
+          nullptr,
+          nullptr,
+          required};
+}
+
+Argument option(std::string name, std::string help, std::string type_name,
+                std::optional<std::string>& text) {
+  return {Argument::Kind::kOption, std::move(name), std::move(help),
+          std::move(type_name),    nullptr,         &text};
+}
+
+Argument flag(std::string name, std::string help, bool& value) {
+  return {Argument::Kind::kFlag, std::move(name), std::move(help), "", nullptr, nullptr, &value};
+}
+
+std::vector<Argument> no_arguments(Invocation& /*invocation*/) {
+  return {};
+}
+
 PartialInputs gathered_inputs(const Invocation& invocation) {
   PartialInputs base;
   if (invocation.from_file) base = read_input_file(*invocation.from_file);

@@ -1,11 +1,11 @@
-// The subcommands of quendral-calc as one static table. A command adds its
-// own positionals and options to its CLI11 subcommand and runs on what the
-// command line gave; the options every command shares (the eight inputs,
-// --from, --json, --csv) are added by the application. To add a command,
-// define a Command in its own file and list it in kCommands.
+// The subcommands of quendral-calc as one static table. A command declares
+// its own positionals and options as data and runs on what the command line
+// gave; the application adds the options every command shares (the eight
+// inputs, --from, --json, --csv) and turns the declarations into the command
+// line parser's. To add a command, define a Command in its own file and list
+// it in kCommands.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <array>
 #include <optional>
 #include <string>
@@ -54,10 +54,34 @@ struct Outcome {
   std::vector<std::string> notes;
 };
 
+// One positional or option of a command, bound to where its text lands.
+struct Argument {
+  enum class Kind { kPositional, kOption, kFlag };
+  Kind kind;
+  std::string name;                             // "VAR", "--plot"
+  std::string help;                             // one line for --help
+  std::string type_name;                        // "QUANTITY"; empty for a flag
+  std::string* text = nullptr;                  // a positional or an option
+  std::optional<std::string>* maybe = nullptr;  // an option that may be absent
+  bool* flag = nullptr;                         // a flag
+  bool required = false;
+  std::string needs;  // an option this one is allowed only with, e.g. "--plot"
+};
+
+Argument positional(std::string name, std::string help, std::string type_name, std::string& text);
+Argument option(std::string name, std::string help, std::string type_name, std::string& text,
+                bool required = false);
+Argument option(std::string name, std::string help, std::string type_name,
+                std::optional<std::string>& text);
+Argument flag(std::string name, std::string help, bool& value);
+
 struct Command {
   std::string_view name;
   std::string_view summary;  // one line for --help
-  void (*add_arguments)(CLI::App& sub, Invocation& invocation);
+  // The command's own arguments, bound into `invocation`.
+  std::vector<Argument> (*arguments)(Invocation& invocation);
+  // Text after the options in the command's --help; nullptr for none.
+  std::string (*footer)();
   // Throws UsageError for a mistake in what was given.
   Outcome (*run)(const Invocation& invocation, const Surroundings& surroundings);
 };
@@ -75,6 +99,9 @@ inline constexpr std::array<const Command*, 6> kCommands = {&kDesignCommand,   &
                                                             &kGroundCommand,   &kPowerCommand};
 
 // Helpers shared by the commands.
+
+// The arguments of a command that has none of its own.
+std::vector<Argument> no_arguments(Invocation& invocation);
 
 // The inputs of --from, with the options over them.
 PartialInputs gathered_inputs(const Invocation& invocation);

@@ -5,8 +5,6 @@
 namespace cli {
 namespace {
 
-void add_design_arguments(CLI::App& /*sub*/, Invocation& /*invocation*/) {}
-
 Outcome run_design(const Invocation& invocation, const Surroundings& /*surroundings*/) {
   const Form form = output_form(invocation);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
@@ -30,6 +28,6 @@ Outcome run_design(const Invocation& invocation, const Surroundings& /*surroundi
 const Command kDesignCommand = {
     "design",
     "One design: the inputs and the sixteen results of the data screen (the default command)",
-    add_design_arguments, run_design};
+    no_arguments, nullptr, run_design};
 
 }  // namespace cli

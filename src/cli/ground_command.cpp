@@ -14,12 +14,14 @@ constexpr const char* kGroundHelp =
     "the antenna's own resistance (antenna-r in CSV and under \"ground-fit\" in JSON), and a "
     "measurement below that is an error. Measure at the base, at the antenna's resonance.";
 
-void add_ground_arguments(CLI::App& sub, Invocation& invocation) {
-  sub.add_option("--measured-r", invocation.measured_r,
-                 "feedpoint resistance an antenna analyser shows at resonance, ohms")
-      ->required()
-      ->type_name("OHMS");
-  sub.footer(std::string(kGroundHelp) + "\nResults: " + display::result_names_with_units());
+std::vector<Argument> ground_arguments(Invocation& invocation) {
+  return {option("--measured-r",
+                 "feedpoint resistance an antenna analyser shows at resonance, ohms", "OHMS",
+                 invocation.measured_r, true)};
+}
+
+std::string ground_footer() {
+  return std::string(kGroundHelp) + "\nResults: " + display::result_names_with_units();
 }
 
 double result(std::string_view key, const model::Design& d) {
@@ -43,7 +45,8 @@ std::vector<Figure> ground_rows(const GroundFit& fit) {
 
 Outcome run_ground(const Invocation& invocation, const Surroundings& /*surroundings*/) {
   const Form form = output_form(invocation);
-  const double measured = parse_quantity(invocation.measured_r, display::Dimension::kOhms, "--measured-r");
+  const double measured =
+      parse_quantity(invocation.measured_r, display::Dimension::kOhms, "--measured-r");
   GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured);
   const std::vector<Figure> rows = ground_rows(fit);
   Outcome outcome{"", std::move(fit.held.notes)};
@@ -61,6 +64,6 @@ const Command kGroundCommand = {
     "ground",
     "The ground loss resistance that makes the feedpoint resistance equal a measured one "
     "(--ground is not needed), and the efficiencies that follow",
-    add_ground_arguments, run_ground};
+    ground_arguments, ground_footer, run_ground};
 
 }  // namespace cli

@@ -51,17 +51,18 @@ std::string nec_help() {
          ground_model_help();
 }
 
-void add_nec_arguments(CLI::App& sub, Invocation& invocation) {
+std::vector<Argument> nec_arguments(Invocation& invocation) {
   NecArgs& n = invocation.nec;
-  sub.add_option("--output", n.output, "write the deck to FILE instead of stdout")
-      ->type_name("FILE");
-  sub.add_option("--ground-model", n.ground_model,
-                 "the ground under the antenna (default perfect), one of: " + ground_model_names())
-      ->type_name("GROUND");
-  sub.add_flag("--lossless", n.lossless,
-               "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
-               "is then the radiation resistance (over a perfect ground)");
-  sub.footer(nec_help());
+  return {
+      option("--output", "write the deck to FILE instead of stdout", "FILE", n.output),
+      option("--ground-model",
+             "the ground under the antenna (default perfect), one of: " + ground_model_names(),
+             "GROUND", n.ground_model),
+      flag("--lossless",
+           "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
+           "is then the radiation resistance (over a perfect ground)",
+           n.lossless),
+  };
 }
 
 NecOptions nec_options(const NecArgs& n) {
@@ -145,6 +146,6 @@ const Command kNecCommand = {
     "nec",
     "A NEC-2 card deck of the design, for a second opinion from nec2c, 4nec2 or xnec2c "
     "(see nec --help for the segments and what NEC-2 users must know)",
-    add_nec_arguments, run_nec};
+    nec_arguments, nec_help, run_nec};
 
 }  // namespace cli

@@ -12,8 +12,6 @@ namespace {
 // Decimals of the coil heights and dB figures: the search resolves 0.01 %.
 constexpr int kDecimals = 2;
 
-void add_optimize_arguments(CLI::App& /*sub*/, Invocation& /*invocation*/) {}
-
 std::string fixed(double value) {
   return display::format_real(value, 8, kDecimals);
 }
@@ -56,7 +54,8 @@ Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroun
   const Form form = output_form(invocation);
   InputValues given = require_all(gathered_inputs(invocation), model::Input::kK);
   // The coil height is the search's own; any value in range holds unchanged.
-  given[static_cast<std::size_t>(model::Input::kK)] = *display::input_row(model::Input::kK).typed.lower;
+  given[static_cast<std::size_t>(model::Input::kK)] =
+      *display::input_row(model::Input::kK).typed.lower;
   HeldDesign held = limited_design(given);
   const Optimum optimum = optimize_coil_height(held.design);
   Outcome outcome{"", std::move(held.notes)};
@@ -84,6 +83,6 @@ const Command kOptimizeCommand = {
     "optimize",
     "The coil height of greatest radiating efficiency (--coil-height is not needed), the heights "
     "within 0.1 dB of it, the gain over the lowest coil position, and the design there",
-    add_optimize_arguments, run_optimize};
+    no_arguments, nullptr, run_optimize};
 
 }  // namespace cli

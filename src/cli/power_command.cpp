@@ -6,8 +6,8 @@
 #include "cli/figures.h"
 #include "cli/held_design.h"
 #include "cli/power.h"
-#include "display/result_table.h"
 #include "cli/usage_error.h"
+#include "display/result_table.h"
 
 namespace cli {
 namespace {
@@ -20,12 +20,14 @@ constexpr const char* kPowerHelp =
     "across the coil is that current times the coil's own impedance with its self-capacitance. "
     "Above 0.6 of the coil's self-resonant frequency a note says that the model loses accuracy.";
 
-void add_power_arguments(CLI::App& sub, Invocation& invocation) {
-  sub.add_option("--power", invocation.power,
-                 "mean power into the feedpoint: watts, or with a unit W or kW (100, 1.5kW)")
-      ->required()
-      ->type_name("WATTS");
-  sub.footer(std::string(kPowerHelp) + "\nResults: " + display::result_names_with_units());
+std::vector<Argument> power_arguments(Invocation& invocation) {
+  return {option("--power",
+                 "mean power into the feedpoint: watts, or with a unit W or kW (100, 1.5kW)",
+                 "WATTS", invocation.power, true)};
+}
+
+std::string power_footer() {
+  return std::string(kPowerHelp) + "\nResults: " + display::result_names_with_units();
 }
 
 // Watts from "100", "100W", "100 W" or "1.5kW"; 0 or more.
@@ -35,8 +37,9 @@ double parse_power(const std::string& text) {
     watts = parse_quantity(text, display::Dimension::kWatts, "--power");
   } catch (const UsageError& e) {
     const bool range = std::string_view(e.what()).ends_with("is out of range");
-    throw UsageError("--power: '" + text + "' " +
-                     (range ? "is out of range" : "is not a power (watts, or a number with W or kW)"));
+    throw UsageError(
+        "--power: '" + text + "' " +
+        (range ? "is out of range" : "is not a power (watts, or a number with W or kW)"));
   }
   if (watts < 0) throw UsageError("--power: '" + text + "' is negative");
   return watts;
@@ -85,6 +88,6 @@ const Command kPowerCommand = {
     "power",
     "The design at a transmit power: feedpoint current, power radiated and lost in the coil, "
     "the conductors and the ground, and the coil's current and voltage (RMS for a mean power)",
-    add_power_arguments, run_power};
+    power_arguments, power_footer, run_power};
 
 }  // namespace cli

@@ -5,10 +5,10 @@
 #include "cli/commands.h"
 #include "cli/held_design.h"
 #include "cli/plot.h"
-#include "display/result_table.h"
 #include "cli/sweep.h"
 #include "cli/usage_error.h"
 #include "display/real_format.h"
+#include "display/result_table.h"
 
 namespace cli {
 namespace {
@@ -16,24 +16,20 @@ namespace {
 constexpr int kChartRows = 20;
 constexpr std::string_view kDefaultY = "efficiency";
 
-void add_sweep_arguments(CLI::App& sub, Invocation& invocation) {
+std::vector<Argument> sweep_arguments(Invocation& invocation) {
   SweepArgs& s = invocation.sweep;
-  sub.add_option("VAR", s.variable, "the input to vary, one of: " + input_names())
-      ->required()
-      ->type_name("INPUT");
-  sub.add_option("FROM", s.from, "first value, with a unit as VAR's option takes")
-      ->required()
-      ->type_name("QUANTITY");
-  sub.add_option("TO", s.to, "last value; the sweep stops at or before it")
-      ->required()
-      ->type_name("QUANTITY");
-  sub.add_option("STEP", s.step, "increment, negative when TO is below FROM")
-      ->required()
-      ->type_name("QUANTITY");
-  auto* plot = sub.add_flag("--plot", s.plot, "draw a chart in the terminal instead of a table");
-  sub.add_option("--y", s.y, "result to chart (default efficiency), one of: " + display::result_names())
-      ->type_name("RESULT")
-      ->needs(plot);
+  Argument y =
+      option("--y", "result to chart (default efficiency), one of: " + display::result_names(),
+             "RESULT", s.y);
+  y.needs = "--plot";
+  return {
+      positional("VAR", "the input to vary, one of: " + input_names(), "INPUT", s.variable),
+      positional("FROM", "first value, with a unit as VAR's option takes", "QUANTITY", s.from),
+      positional("TO", "last value; the sweep stops at or before it", "QUANTITY", s.to),
+      positional("STEP", "increment, negative when TO is below FROM", "QUANTITY", s.step),
+      flag("--plot", "draw a chart in the terminal instead of a table", s.plot),
+      y,
+  };
 }
 
 const display::InputRow& sweep_variable(const SweepArgs& s) {
@@ -96,8 +92,7 @@ std::string sweep_table(const std::vector<model::Design>& rows, const display::I
     out += pad_left(var_texts[i], var_width);
     for (const auto& r : display::kResultRows) {
       const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
-      out +=
-          "  " + pad_left(display::format_real(r.value(rows[i]), r.width, r.decimals), width);
+      out += "  " + pad_left(display::format_real(r.value(rows[i]), r.width, r.decimals), width);
     }
     out += "\n";
   }
@@ -153,6 +148,6 @@ Outcome run_sweep(const Invocation& invocation, const Surroundings& where) {
 
 const Command kSweepCommand = {
     "sweep", "One design per value of one input: a table, CSV, JSON or --plot chart",
-    add_sweep_arguments, run_sweep};
+    sweep_arguments, nullptr, run_sweep};
 
 }  // namespace cli
