@@ -8,36 +8,31 @@
 namespace cli {
 
 Argument positional(std::string name, std::string help, std::string type_name, std::string& text) {
-  return {Argument::Kind::kPositional,
-          std::move(name),
-          std::move(help),
-          std::move(type_name),
-          &text,
-          nullptr,
-          nullptr,
-          true};
+  Argument a{Argument::Kind::kPositional, std::move(name), std::move(help), std::move(type_name)};
+  a.text = &text;
+  a.required = true;
+  return a;
 }
 
 Argument option(std::string name, std::string help, std::string type_name, std::string& text,
                 bool required) {
-  return {Argument::Kind::kOption,
-          std::move(name),
-          std::move(help),
-          std::move(type_name),
-          &text,
-          nullptr,
-          nullptr,
-          required};
+  Argument a{Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name)};
+  a.text = &text;
+  a.required = required;
+  return a;
 }
 
 Argument option(std::string name, std::string help, std::string type_name,
                 std::optional<std::string>& text) {
-  return {Argument::Kind::kOption, std::move(name), std::move(help),
-          std::move(type_name),    nullptr,         &text};
+  Argument a{Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name)};
+  a.maybe = &text;
+  return a;
 }
 
 Argument flag(std::string name, std::string help, bool& value) {
-  return {Argument::Kind::kFlag, std::move(name), std::move(help), "", nullptr, nullptr, &value};
+  Argument a{Argument::Kind::kFlag, std::move(name), std::move(help), ""};
+  a.flag = &value;
+  return a;
 }
 
 std::vector<Argument> no_arguments(Invocation& /*invocation*/) {
