@@ -8,7 +8,11 @@
 namespace cli {
 
 Argument positional(std::string name, std::string help, std::string type_name, std::string& text) {
-  Argument a{Argument::Kind::kPositional, std::move(name), std::move(help), std::move(type_name)};
+  Argument a;
+  a.kind = Argument::Kind::kPositional;
+  a.name = std::move(name);
+  a.help = std::move(help);
+  a.type_name = std::move(type_name);
   a.text = &text;
   a.required = true;
   return a;
@@ -16,7 +20,11 @@ Argument positional(std::string name, std::string help, std::string type_name, s
 
 Argument option(std::string name, std::string help, std::string type_name, std::string& text,
                 bool required) {
-  Argument a{Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name)};
+  Argument a;
+  a.kind = Argument::Kind::kOption;
+  a.name = std::move(name);
+  a.help = std::move(help);
+  a.type_name = std::move(type_name);
   a.text = &text;
   a.required = required;
   return a;
@@ -24,13 +32,20 @@ Argument option(std::string name, std::string help, std::string type_name, std::
 
 Argument option(std::string name, std::string help, std::string type_name,
                 std::optional<std::string>& text) {
-  Argument a{Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name)};
+  Argument a;
+  a.kind = Argument::Kind::kOption;
+  a.name = std::move(name);
+  a.help = std::move(help);
+  a.type_name = std::move(type_name);
   a.maybe = &text;
   return a;
 }
 
 Argument flag(std::string name, std::string help, bool& value) {
-  Argument a{Argument::Kind::kFlag, std::move(name), std::move(help), ""};
+  Argument a;
+  a.kind = Argument::Kind::kFlag;
+  a.name = std::move(name);
+  a.help = std::move(help);
   a.flag = &value;
   return a;
 }

@@ -57,7 +57,7 @@ struct Outcome {
 // One positional or option of a command, bound to where its text lands.
 struct Argument {
   enum class Kind { kPositional, kOption, kFlag };
-  Kind kind;
+  Kind kind = Kind::kOption;
   std::string name;                             // "VAR", "--plot"
   std::string help;                             // one line for --help
   std::string type_name;                        // "QUANTITY"; empty for a flag
