@@ -8,13 +8,10 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "cli/message.h"
 #include "cli/quantity.h"
 #include "cli/usage_error.h"
 #include "display/result_table.h"
-
-#ifndef QUENDRAL_VERSION
-#define QUENDRAL_VERSION "unknown"
-#endif
 
 namespace cli {
 namespace {
@@ -51,14 +48,6 @@ void add_shared_options(CLI::App& app, Invocation& invocation) {
   app.add_flag("--csv", invocation.csv, "a CSV header line, then the values at full precision");
 }
 
-std::string one_line(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
-}
-
 // A command's declared arguments as options of its subcommand `sub`.
 void add_command_arguments(CLI::App& sub, const std::vector<Argument>& arguments) {
   for (const Argument& a : arguments) {
@@ -84,7 +73,7 @@ void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& su
       "The design of a short coil-loaded vertical antenna from the command line. Lengths may "
       "carry a unit (10ft, 25.4mm), frequencies MHz or kHz. Every result is limited and "
       "calculated as on the data screen.");
-  app.set_version_flag("--version", std::string(kName) + " " + QUENDRAL_VERSION);
+  app.set_version_flag("--version", std::string(name_and_version()));
   app.require_subcommand(0, 1);
   add_shared_options(app, invocation);
   app.footer("Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units());

@@ -27,7 +27,7 @@ std::string figures_table(const std::vector<Figure>& figures, const model::Desig
 std::string figures_csv(const std::vector<Figure>& figures, const model::Design& d) {
   std::string keys, values;
   for (const Figure& f : figures) {
-    if (f.of_design) continue;
+    if (f.repeat != Figure::Repeat::kEverywhere) continue;
     keys += "," + std::string(f.key);
     values += "," + shortest_text(f.value);
   }
@@ -39,7 +39,7 @@ std::string figures_json(const std::vector<Figure>& figures, const model::Design
   nlohmann::ordered_json doc = design_json(d);
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const Figure& f : figures) {
-    if (!f.of_design) object[std::string(f.key)] = json_number(f.value);
+    if (f.repeat != Figure::Repeat::kTableOnly) object[std::string(f.key)] = json_number(f.value);
   }
   doc[std::string(block)] = std::move(object);
   return json_text(doc);

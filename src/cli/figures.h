@@ -15,14 +15,17 @@
 namespace cli {
 
 struct Figure {
-  std::string_view key;      // CSV column and JSON name
-  std::string_view caption;  // table caption, at most 37 characters
-  std::string_view unit;     // table unit text
-  int decimals;              // table decimals
-  double value;              // full precision; not finite when undefined
-  // The value is one of the design's own inputs or results, repeated in the
-  // table for the reader; CSV and JSON carry it only once, with the design.
-  bool of_design = false;
+  std::string key;      // CSV column and JSON name
+  std::string caption;  // table caption, at most 37 characters
+  std::string unit;     // table unit text
+  int decimals;         // table decimals
+  double value;         // full precision; not finite when undefined
+  // Where the figure goes besides the table.
+  enum class Repeat {
+    kEverywhere,   // a figure of its own: a CSV column and in the JSON block
+    kInJsonBlock,  // the design's own value, in CSV only with the design
+    kTableOnly,    // the design's own value, repeated in the table alone
+  } repeat = Repeat::kEverywhere;
 };
 
 // `figures` and the design `d` in `form`; `block` names the JSON object of

@@ -34,12 +34,14 @@ std::vector<Figure> ground_rows(const GroundFit& fit) {
       {"measured-r", "Measured feedpoint resistance", "ohms, at resonance", 2, fit.measured},
       {"antenna-r", "Antenna's own resistance", "ohms: radiation, coil and conductor loss", 2,
        fit.own},
-      {"ground", "Ground loss resistance", "ohms, to match the measurement", 2, d.RG, true},
-      {"efficiency", "Radiating efficiency", "percent", 2, result("efficiency", d), true},
+      {"ground", "Ground loss resistance", "ohms, to match the measurement", 2, d.RG,
+       Figure::Repeat::kTableOnly},
+      {"efficiency", "Radiating efficiency", "percent", 2, result("efficiency", d),
+       Figure::Repeat::kTableOnly},
       {"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground", 2,
-       result("db", d), true},
+       result("db", d), Figure::Repeat::kTableOnly},
       {"qw-efficiency", "Efficiency of 1/4-wave vertical", "percent when both above same ground", 2,
-       result("qw-efficiency", d), true},
+       result("qw-efficiency", d), Figure::Repeat::kTableOnly},
   };
 }
 

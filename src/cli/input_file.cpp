@@ -9,6 +9,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "cli/message.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -18,14 +19,8 @@ namespace {
   throw UsageError("--from: '" + std::string(source) + "' " + why);
 }
 
-std::string one_line(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
-}
-
-double input_number(const nlohmann::json& value, const display::InputRow& field, std::string_view source) {
+double input_number(const nlohmann::json& value, const display::InputRow& field,
+                    std::string_view source) {
   const std::string where =
       "--from '" + std::string(source) + "': inputs." + std::string(field.option);
   if (value.is_number()) {

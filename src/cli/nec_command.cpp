@@ -4,12 +4,9 @@
 
 #include "cli/commands.h"
 #include "cli/held_design.h"
+#include "cli/message.h"
 #include "cli/nec_deck.h"
 #include "cli/usage_error.h"
-
-#ifndef QUENDRAL_VERSION
-#define QUENDRAL_VERSION "unknown"
-#endif
 
 namespace cli {
 namespace {
@@ -121,8 +118,7 @@ Outcome run_nec(const Invocation& invocation, const Surroundings& /*surroundings
   const NecOptions options = nec_options(invocation.nec);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const NecModel m = nec_model(held.design, options);
-  const std::string deck =
-      nec_deck_text(m, held.design, std::string("quendral-calc ") + QUENDRAL_VERSION);
+  const std::string deck = nec_deck_text(m, held.design, name_and_version());
   Outcome outcome{"", std::move(held.notes)};
   for (const auto& caution : m.cautions) outcome.notes.push_back("caution: " + caution);
   if (invocation.nec.output) write_file(*invocation.nec.output, deck);

@@ -9,8 +9,8 @@
 
 #include "cli/held_design.h"
 #include "cli/inputs.h"
-#include "display/result_table.h"
 #include "cli/usage_error.h"
+#include "display/result_table.h"
 #include "model/coil_impedance.h"
 
 namespace cli {
@@ -162,10 +162,10 @@ void add_design_comments(std::string& deck, const model::Design& d) {
   add_comment(deck, "Results of the transmission-line model");
   for (const auto& r : display::kResultRows) {
     const bool unit = !r.short_unit.empty() && r.short_unit != r.key;
-    add_comment(
-        deck,
-        std::string(r.key) + " " + note_text(r.value(d)) + (unit ? " " + std::string(r.short_unit) : ""),
-        2);
+    add_comment(deck,
+                std::string(r.key) + " " + note_text(r.value(d)) +
+                    (unit ? " " + std::string(r.short_unit) : ""),
+                2);
   }
 }
 

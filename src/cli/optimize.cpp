@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "model/calculate.h"
 #include "display/input_table.h"
+#include "model/calculate.h"
 
 namespace cli {
 namespace {

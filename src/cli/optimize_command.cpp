@@ -2,6 +2,7 @@
 // other seven inputs, the band of heights within 0.1 dB of it and the gain
 // over the lowest coil position, followed by the whole design there.
 #include "cli/commands.h"
+#include "cli/figures.h"
 #include "cli/held_design.h"
 #include "cli/optimize.h"
 #include "display/real_format.h"
@@ -12,42 +13,23 @@ namespace {
 // Decimals of the coil heights and dB figures: the search resolves 0.01 %.
 constexpr int kDecimals = 2;
 
-std::string fixed(double value) {
-  return display::format_real(value, 8, kDecimals);
-}
-
-std::string optimum_table(const Optimum& o) {
+std::vector<Figure> optimum_rows(const Optimum& o) {
+  using Repeat = Figure::Repeat;
   const std::string band =
       " height within " + display::format_real(kNearBestDb, 0, 1) + " dB of best";
-  std::string out;
-  out += table_line("Best coil height", fixed(o.best.K), "percent of height available");
-  out += table_line("Radiating efficiency", fixed(o.best.EFF1 * 100), "percent");
-  out += table_line("Loss relative to 1/4-wave vertical", fixed(o.best.DB),
-                    "dB when both above same ground");
-  out += table_line("Lowest" + band, fixed(o.within_from), "percent of height available");
-  out += table_line("Highest" + band, fixed(o.within_to), "percent of height available");
-  out += table_line("Gain over lowest coil position", fixed(o.gain_db), "dB (coil height 0.1 %)");
-  return out + "\n" + design_table(o.best);
-}
-
-std::string optimum_csv(const Optimum& o) {
-  std::string header = csv_header();
-  header.insert(header.size() - 1, ",within-0.1-db-from,within-0.1-db-to,gain-over-lowest-db");
-  std::string row = csv_row(o.best);
-  row.insert(row.size() - 1, "," + shortest_text(o.within_from) + "," + shortest_text(o.within_to) +
-                                 "," + shortest_text(o.gain_db));
-  return header + row;
-}
-
-std::string optimum_json(const Optimum& o) {
-  nlohmann::ordered_json doc = design_json(o.best);
-  doc["optimum"] = {{"coil-height", json_number(o.best.K)},
-                    {"efficiency", json_number(o.best.EFF1 * 100)},
-                    {"db", json_number(o.best.DB)},
-                    {"within-0.1-db-from", json_number(o.within_from)},
-                    {"within-0.1-db-to", json_number(o.within_to)},
-                    {"gain-over-lowest-db", json_number(o.gain_db)}};
-  return json_text(doc);
+  const std::string band_key = "within-" + display::format_real(kNearBestDb, 0, 1) + "-db-";
+  return {
+      {"coil-height", "Best coil height", "percent of height available", kDecimals, o.best.K,
+       Repeat::kInJsonBlock},
+      {"efficiency", "Radiating efficiency", "percent", kDecimals, o.best.EFF1 * 100,
+       Repeat::kInJsonBlock},
+      {"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground", kDecimals,
+       o.best.DB, Repeat::kInJsonBlock},
+      {band_key + "from", "Lowest" + band, "percent of height available", kDecimals, o.within_from},
+      {band_key + "to", "Highest" + band, "percent of height available", kDecimals, o.within_to},
+      {"gain-over-lowest-db", "Gain over lowest coil position", "dB (coil height 0.1 %)", kDecimals,
+       o.gain_db},
+  };
 }
 
 Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroundings*/) {
@@ -63,17 +45,7 @@ Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroun
     outcome.notes.insert(outcome.notes.begin(), "--coil-height is not used: optimize searches it");
   }
   for (auto& note : result_notes(optimum.best)) outcome.notes.push_back(std::move(note));
-  switch (form) {
-    case Form::kTable:
-      outcome.out = optimum_table(optimum);
-      break;
-    case Form::kCsv:
-      outcome.out = optimum_csv(optimum);
-      break;
-    case Form::kJson:
-      outcome.out = optimum_json(optimum);
-      break;
-  }
+  outcome.out = figures_output(form, optimum_rows(optimum), optimum.best, "optimum");
   return outcome;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "display/real_format.h"
+#include "display/text.h"
 
 namespace cli {
 namespace {
@@ -103,10 +104,6 @@ Ticks outer_ticks(Range& range, int target) {
 
 int to_index(double v, Range r, int count) {
   return static_cast<int>(std::lround((v - r.lo) / (r.hi - r.lo) * (count - 1)));
-}
-
-std::string pad_left(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
 void trim_right(std::string& line) {
@@ -246,7 +243,7 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   std::string out = fitted(chart.y_title, columns) + "\n";
   for (int r = 0; r < rows; ++r) {
     const std::string& label = y_labels[static_cast<std::size_t>(r)];
-    std::string line = pad_left(label, label_width) + " " +
+    std::string line = display::pad_left(label, label_width) + " " +
                        std::string(label.empty() ? g.vertical : g.tick_left) + grid.row_text(r);
     trim_right(line);
     out += line + "\n";

@@ -68,8 +68,10 @@ TEST(ParseQuantity, RejectsWithTheOptionAndTheValue) {
        "--x: '3MHz' has a unit that does not fit (use m, cm, mm, ft, in)"},
       {"3kHz", display::Dimension::kMillimetres,
        "--x: '3kHz' has a unit that does not fit (use mm, m, cm, ft, in)"},
-      {"10ft", display::Dimension::kMegahertz, "--x: '10ft' has a unit that does not fit (use MHz, kHz)"},
-      {"7mhz", display::Dimension::kMegahertz, "--x: '7mhz' has a unit that does not fit (use MHz, kHz)"},
+      {"10ft", display::Dimension::kMegahertz,
+       "--x: '10ft' has a unit that does not fit (use MHz, kHz)"},
+      {"7mhz", display::Dimension::kMegahertz,
+       "--x: '7mhz' has a unit that does not fit (use MHz, kHz)"},
       {"50%", display::Dimension::kPercent, "--x: '50%' takes no unit (a plain number of percent)"},
       {"3 ohm", display::Dimension::kOhms, "--x: '3 ohm' takes no unit (a plain number of ohms)"},
   };

@@ -7,20 +7,15 @@
 
 #include "cli/held_design.h"
 #include "cli/inputs.h"
-#include "display/result_table.h"
 #include "display/real_format.h"
+#include "display/result_table.h"
+#include "display/text.h"
 
 namespace cli {
 namespace {
 
 constexpr int kCaptionWidth = 37;
 constexpr int kValueWidth = 8;
-
-std::string pad_left(std::string_view text, int width) {
-  std::string out(text);
-  if (static_cast<int>(out.size()) < width) out.insert(0, width - out.size(), ' ');
-  return out;
-}
 
 }  // namespace
 
@@ -30,7 +25,8 @@ nlohmann::ordered_json json_number(double value) {
 }
 
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit) {
-  std::string line = pad_left(caption, kCaptionWidth) + pad_left(value, kValueWidth);
+  std::string line =
+      display::pad_left(caption, kCaptionWidth) + display::pad_left(value, kValueWidth);
   if (!unit.empty()) line += "  " + std::string(unit);
   return line + "\n";
 }
@@ -44,8 +40,8 @@ std::string design_table(const model::Design& d) {
   }
   for (const auto& r : display::kResultRows) {
     if (display::gap_before(r)) out += "\n";
-    out += table_line(r.caption, display::format_real(r.value(d), r.width, r.decimals),
-                      r.unit_text);
+    out +=
+        table_line(r.caption, display::format_real(r.value(d), r.width, r.decimals), r.unit_text);
   }
   return out;
 }
@@ -53,13 +49,15 @@ std::string design_table(const model::Design& d) {
 std::string csv_header() {
   std::string line;
   for (const auto& field : display::kInputRows) line += std::string(field.option) + ",";
-  for (const auto& r : display::kResultRows) line += std::string(r.key) + (&r == &display::kResultRows.back() ? "" : ",");
+  for (const auto& r : display::kResultRows)
+    line += std::string(r.key) + (&r == &display::kResultRows.back() ? "" : ",");
   return line + "\n";
 }
 
 std::string csv_row(const model::Design& d) {
   std::string line;
-  for (const auto& field : display::kInputRows) line += shortest_text(model::input_value(d, field.input)) + ",";
+  for (const auto& field : display::kInputRows)
+    line += shortest_text(model::input_value(d, field.input)) + ",";
   for (const auto& r : display::kResultRows) {
     line += shortest_text(r.value(d)) + (&r == &display::kResultRows.back() ? "" : ",");
   }

@@ -9,6 +9,7 @@
 #include "cli/usage_error.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
+#include "display/text.h"
 
 namespace cli {
 namespace {
@@ -70,10 +71,6 @@ std::vector<model::Design> sweep_rows(const Invocation& invocation, const displa
   return rows;
 }
 
-std::string pad_left(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
 // VAR as calculated, then the sixteen results with the data screen's
 // roundings; each column as wide as its heading or its values.
 std::string sweep_table(const std::vector<model::Design>& rows, const display::InputRow& var) {
@@ -83,16 +80,17 @@ std::string sweep_table(const std::vector<model::Design>& rows, const display::I
     var_texts.push_back(shortest_text(model::input_value(row, var.input)));
     var_width = std::max(var_width, var_texts.back().size());
   }
-  std::string out = pad_left(std::string(var.option), var_width);
+  std::string out = display::pad_left(std::string(var.option), var_width);
   for (const auto& r : display::kResultRows) {
-    out += "  " + pad_left(std::string(r.key), static_cast<std::size_t>(r.width));
+    out += "  " + display::pad_left(std::string(r.key), static_cast<std::size_t>(r.width));
   }
   out += "\n";
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    out += pad_left(var_texts[i], var_width);
+    out += display::pad_left(var_texts[i], var_width);
     for (const auto& r : display::kResultRows) {
       const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
-      out += "  " + pad_left(display::format_real(r.value(rows[i]), r.width, r.decimals), width);
+      out += "  " +
+             display::pad_left(display::format_real(r.value(rows[i]), r.width, r.decimals), width);
     }
     out += "\n";
   }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "display/text.h"
+
 namespace display {
 namespace {
 
@@ -43,19 +45,14 @@ std::string round_text(const std::string& exact, int decimals) {
   return out;
 }
 
-std::string right_align(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 }  // namespace
 
 std::string format_real(double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, 30);
-  if (!std::isfinite(value)) return right_align("---", width);
+  if (!std::isfinite(value)) return pad_left("---", static_cast<std::size_t>(std::max(width, 0)));
   std::string text = round_text(exact_digits(std::fabs(value)), decimals);
   if (value < 0) text.insert(0, 1, '-');
-  return right_align(std::move(text), width);
+  return pad_left(text, static_cast<std::size_t>(std::max(width, 0)));
 }
 
 }  // namespace display
