@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/headless_terminal.h"
+#include "tests/support/grid_text.h"
 
 namespace entry {
 namespace {
@@ -18,11 +19,9 @@ using namespace console::colour;
 class FieldsTest : public ::testing::Test {
  protected:
   std::string row_text(int row, int from = 1, int to = console::kColumns) const {
-    std::string s;
-    for (int col = from; col <= to; ++col) s += con.grid().at(col, row).ch;
-    return s;
+    return testutil::row_text(con.grid(), row, from, to);
   }
-  static std::string padded(std::string s) { return s.append(80 - s.size(), ' '); }
+  static std::string padded(std::string s) { return testutil::padded(std::move(s)); }
   Attr attr_at(int col, int row) const { return con.grid().at(col, row).attr; }
 
   console::HeadlessTerminal term;
@@ -61,11 +60,7 @@ TEST_F(FieldsTest, HintPromptAndColoursWhileWaiting) {
     console::Console c(keys);
     model::Design design;
     EXPECT_THROW(enter_field(c, design, t.input), console::InputEnded);
-    auto text = [&](int row) {
-      std::string s;
-      for (int col = 1; col <= 80; ++col) s += c.grid().at(col, row).ch;
-      return s;
-    };
+    auto text = [&](int row) { return testutil::row_text(c.grid(), row); };
     if (t.input == Input::kHA) {
       EXPECT_EQ(text(23),
                 padded(" The program automatically limits overall height to 0.24 wavelengths."));

@@ -9,6 +9,8 @@
 
 #include "console/headless_terminal.h"
 #include "screens/regions.h"
+#include "tests/support/grid_text.h"
+#include "tests/support/worked_example.h"
 
 namespace flow {
 namespace {
@@ -19,7 +21,7 @@ using namespace console::colour;
 
 // The worked example as a user types it: height, lower and upper diameter,
 // coil length and diameter, coil height, ground ohms, frequency.
-constexpr const char* kWorkedExample = "3\n25\n10\n100\n50\n50\n10\n7\n";
+constexpr const char* kWorkedExample = testutil::kWorkedExampleTyped;
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -45,12 +47,10 @@ class ProgramTest : public ::testing::Test {
 
   const console::Grid& grid() const { return con_->grid(); }
   std::string text(int col, int row, int width) const {
-    std::string s;
-    for (int c = col; c < col + width; ++c) s += grid().at(c, row).ch;
-    return s;
+    return testutil::row_text(grid(), row, col, col + width - 1);
   }
-  std::string row_text(int row) const { return text(1, row, 80); }
-  static std::string padded(std::string s) { return s.append(80 - s.size(), ' '); }
+  std::string row_text(int row) const { return testutil::row_text(grid(), row); }
+  static std::string padded(std::string s) { return testutil::padded(std::move(s)); }
 
   model::Design design;
   int exit_code = -1;
@@ -59,6 +59,7 @@ class ProgramTest : public ::testing::Test {
   std::unique_ptr<console::Console> con_;
 };
 
+// The menu lines as the data screen shows them.
 constexpr const char* kStepMenu =
     " Vary Ant height: 1,2   Coil ht: 3,4   Coil len: 5,6   Coil dia: 7,8  Freq: 9,0";
 constexpr const char* kCommandMenu =

@@ -22,6 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/random_designs.h"
+#include "tests/support/worked_example.h"
+
 namespace model {
 namespace {
 
@@ -84,7 +87,7 @@ constexpr Member kDerived[] = {
 };
 
 // The reference worked design.
-constexpr Inputs kWorked{3, 25, 10, 100, 50, 50, 10, 7};
+constexpr Inputs kWorked = testutil::kWorkedExample;
 
 Inputs with_height(Inputs in, double HA) {
   in.HA = HA;
@@ -644,24 +647,8 @@ TEST(CalculateUndefined, OppositeSignsReallyOccur) {
 
 class RandomDesigns : public testing::Test {
  protected:
-  std::mt19937_64 gen{20261222};
-  double uniform(double lo, double hi) { return lo + (hi - lo) * double(gen() >> 11) * 0x1p-53; }
-  double log_uniform(double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); }
-
-  // Inputs within the held limits, whose coil fits after the height limit.
-  Inputs next() {
-    Inputs in;
-    in.F = log_uniform(0.1, 300);
-    in.HA = log_uniform(0.1, 1.25 * 72 / in.F);
-    const double height = in.HA > 72 / in.F ? 71.999 / in.F : in.HA;
-    in.CL = uniform(5, 0.9 * height * 1000);
-    in.CD = log_uniform(5, 1000);
-    in.DIA1 = log_uniform(1, 200);
-    in.DIA2 = log_uniform(1, 200);
-    in.K = uniform(0.1, 99.9);
-    in.RG = uniform(0, 40);
-    return in;
-  }
+  Inputs next() { return designs.next(); }
+  testutil::RandomDesigns designs;
 };
 
 TEST_F(RandomDesigns, InvariantsHold) {

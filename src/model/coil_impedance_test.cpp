@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "model/calculate.h"
+#include "tests/support/worked_example.h"
 
 namespace model {
 namespace {
@@ -57,7 +58,7 @@ TEST(CoilImpedance, EqualsTheParallelCircuit) {
 }
 
 TEST(CoilImpedance, IsWhatTheDesignCalculationLoadsTheLineWith) {
-  const Design d = design_for({3, 25, 10, 100, 50, 50, 10, 7});
+  const Design d = design_for(testutil::kWorkedExample);
   const std::complex<double> z = coil_impedance(d);
   EXPECT_EQ(z.real(), d.R3);
   EXPECT_EQ(z.imag() / z.real(), d.Q3);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/headless_terminal.h"
+#include "tests/support/grid_text.h"
 
 namespace screens {
 namespace {
@@ -16,12 +17,8 @@ using namespace console::colour;
 
 class FramesTest : public ::testing::Test {
  protected:
-  std::string row_text(int row) const {
-    std::string s;
-    for (int col = 1; col <= console::kColumns; ++col) s += con.grid().at(col, row).ch;
-    return s;
-  }
-  static std::string padded(std::string s) { return s.append(80 - s.size(), ' '); }
+  std::string row_text(int row) const { return testutil::row_text(con.grid(), row); }
+  static std::string padded(std::string s) { return testutil::padded(std::move(s)); }
 
   console::HeadlessTerminal term;
   console::Console con{term};

@@ -14,6 +14,7 @@
 
 #include "console/headless_terminal.h"
 #include "screens/regions.h"
+#include "tests/support/grid_text.h"
 
 namespace screens {
 namespace {
@@ -105,16 +106,10 @@ Outcome run(const Script& keys, int max_calls = 1) {
   return out;
 }
 
-std::string row_text(const Grid& g, int row) {
-  std::string s;
-  for (int col = 1; col <= console::kColumns; ++col) s += g.at(col, row).ch;
-  return s;
-}
+using testutil::row_text;
 
 std::string padded(std::string_view text) {
-  std::string s(text);
-  s.resize(console::kColumns, ' ');
-  return s;
+  return testutil::padded(std::string(text));
 }
 
 // ---- which page is on screen
