@@ -37,7 +37,7 @@ inline constexpr int kUnitColumn = 48;
 inline constexpr int kResultAreaRows = 18;
 
 // clang-format off
-inline constexpr std::array<ResultRow, 16> kResultRows = {{
+inline constexpr auto kResultRows = std::to_array<ResultRow>({
     {"wavelengths", "Overall antenna height", "wavelengths.", "wavelengths", "wavelengths",
      [](const model::Design& d) { return d.HA * d.F / 300; }, 2, 38, 8, 3},
     {"coil-midpoint", "Height of coil midpoint", "metres above antenna base.",
@@ -77,7 +77,7 @@ inline constexpr std::array<ResultRow, 16> kResultRows = {{
     {"qw-efficiency", "Efficiency of 1/4-wave vertical", "percent when   ..   ..    ..",
      "percent when both above same ground", "%",
      [](const model::Design& d) { return d.EFF2 * 100; }, 18, 38, 8, 1},
-}};
+});
 // clang-format on
 
 // A result has a label line of its own when its field begins the row's
