@@ -105,7 +105,7 @@ TEST_F(FieldsTest, LimitsAndEchoes) {
       {"coil height 99.9 kept", Input::kK, "99.9", 99.9, 70, 2, "    99.9"},
       {"ground -3 kept", Input::kRG, "-3", -3, 70, 3, "    -3.0"},
       {"ground 0 kept", Input::kRG, "0", 0, 70, 3, "     0.0"},
-      {"ground huge kept", Input::kRG, "1e9", 1e9, 70, 3, "1000000000.0"},
+      {"ground huge kept, cut at the row's end", Input::kRG, "1e9", 1e9, 70, 3, "1000000000>"},
       {"frequency 0 becomes 0.1", Input::kF, "0", 0.1, 70, 4, "    0.10"},
       {"frequency 0.1 kept", Input::kF, "0.1", 0.1, 70, 4, "    0.10"},
       {"frequency typed", Input::kF, "7.1", 7.1, 70, 4, "    7.10"},

@@ -57,6 +57,14 @@ void write_lines(console::Console& con, const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string header_label_line(int row) {
+  return header_lines()[static_cast<std::size_t>(row - 1)];
+}
+
+std::string result_label_line(int row) {
+  return result_lines()[static_cast<std::size_t>(row - 1)];
+}
+
 void draw_header_labels(console::Console& con) {
   select_header_area(con);
   con.set_foreground(console::colour::kLightGreen);

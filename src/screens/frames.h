@@ -8,9 +8,23 @@
 // wire gauge in 3 columns at column 62 of row 6 of the area.
 #pragma once
 
+#include <string>
+
 #include "console/console.h"
+#include "console/grid.h"
 
 namespace screens {
+
+// Colours of the labels.
+inline constexpr console::Attr kHeaderLabelAttr{console::colour::kLightGreen, console::colour::kRed,
+                                                false};
+inline constexpr console::Attr kResultLabelAttr{console::colour::kLightCyan, console::colour::kBlue,
+                                                false};
+
+// The label text of row `row` (1-4) of the header area and of row `row`
+// (1-18) of the results area, from column 1, without trailing fill.
+std::string header_label_line(int row);
+std::string result_label_line(int row);
 
 // Selects the header area, light green on red, clears it and writes the four label rows.
 void draw_header_labels(console::Console& con);

@@ -104,6 +104,42 @@ TEST_F(ResultsTest, NegativeGaugeAndWideValues) {
   EXPECT_EQ(area_text(8, 46, 52), "  incl ") << "labels come back on redraw";
 }
 
+// After a value wider than its field, a narrower one brings back the label
+// characters the wider one covered.
+TEST_F(ResultsTest, NarrowerValueLeavesNothingOfAWiderOneBehind) {
+  model::Design d = sample();
+  d.UHC = 141923.06;
+  show_results(con, d);
+  EXPECT_EQ(area_text(4, 38, 52), "141923.06 micro");
+  d.UHC = 27.64;
+  show_results(con, d);
+  EXPECT_EQ(area_text(4, 38, 59), "   27.64  micro-Henrys");
+  EXPECT_EQ(con.grid().at(46, 8).attr, (Attr{kLightCyan, kBlue, false})) << "in label colours";
+  EXPECT_EQ(con.grid().at(48, 8).attr, (Attr{kLightCyan, kBlue, false}));
+}
+
+// A value that its row cannot hold is cut at the next field or the row's
+// end with a mark; no other row or field changes.
+TEST_F(ResultsTest, ValueTooWideForItsRowIsCutWithAMark) {
+  model::Design d = sample();
+  show_results(con, d);
+  const console::Grid before = con.grid();
+  d.WIREDIA = 3.3e300;  // 301 digits and two decimals
+  d.RT = -1e300;
+  show_results(con, d);
+  // 3.3e300 is 3299999999999999875862...; -1e300 is -1000000000000000052504...
+  EXPECT_EQ(area_text(6, 38, 61), "32999999999999998758623>") << "cut before the gauge field";
+  EXPECT_EQ(area_text(6, 62, 68), " 13 AWG");
+  EXPECT_EQ(area_text(13, 38, 80), "-10000000000000000525047602552044202487044>");
+  for (int row = 5; row <= 22; ++row) {
+    if (row == 6 + 4 || row == 13 + 4) continue;
+    SCOPED_TRACE(row);
+    for (int col = 1; col <= console::kColumns; ++col) {
+      ASSERT_EQ(con.grid().at(col, row), before.at(col, row)) << col;
+    }
+  }
+}
+
 TEST_F(ResultsTest, OverwritesInPlaceWithoutClearing) {
   model::Design d = sample();
   show_results(con, d);
