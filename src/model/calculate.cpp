@@ -9,12 +9,18 @@
 #include "model/calculate.h"
 
 #include <cmath>
-#include <limits>
+
+#include "model/coil_impedance.h"
+#include "model/guarded_math.h"
 
 namespace model {
 namespace {
 
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+using guarded::kUndefined;
+using guarded::ln;
+using guarded::quot;
+using guarded::root;
+
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 constexpr double kTangentClamp = 1.570796;  // just below pi/2
@@ -25,28 +31,9 @@ constexpr double kMinInductance = 0.01;     // uH
 constexpr double kMinTurns = 0.2;
 constexpr double kQuarterWaveRR = 36.57;  // ohm, reference for EFF2
 
-// a / b; NaN when b is zero or the quotient overflows. Comparisons with NaN
-// here and below are the quiet kind, so a NaN operand raises no exception.
-double quot(double a, double b) {
-  if (b == 0) return kUndefined;
-  const double q = a / b;
-  return std::isinf(q) ? kUndefined : q;
-}
-
-// sqrt(x); NaN for a negative x.
-double root(double x) {
-  return std::isless(x, 0.0) ? kUndefined : std::sqrt(x);
-}
-
-// ln(x); NaN for x that is not positive.
-double ln(double x) {
-  return std::isgreater(x, 0.0) ? std::log(x) : kUndefined;
-}
-
 // OMEGA, LAMBDA and the 0.24-wavelength height limit; true when it lowered HA.
 bool apply_height_limit(Design& d) {
-  d.OMEGA = d.F * kTwoPi;
-  d.LAMBDA = quot(kLightSpeed, d.F);
+  set_frequency(d);
   if (std::isgreater(d.HA, quot(kHeightLimit, d.F))) {
     d.HA = quot(kReducedHeight, d.F);
     return true;
@@ -73,8 +60,7 @@ double required_reactance(Design& d) {
   d.ZO1 = conductor_bracket(A) * 60;
   A = quot(d.L2 * 2000, d.DIA2);
   d.ZO2 = conductor_bracket(A) * 60;
-  d.A1 = quot(d.L1 * kTwoPi, d.LAMBDA);
-  d.A2 = quot(d.L2 * kTwoPi, d.LAMBDA);
+  electrical_lengths(d);
   return quot(d.ZO2, clamped_tangent(d.A2)) - d.ZO1 * clamped_tangent(d.A1);
 }
 
@@ -91,24 +77,6 @@ void wind_coil(Design& d, double A) {
   d.RCOIL = quot(root(d.F) * 1.7 * d.WIRELEN / 12, d.WIREDIA);
   d.QC = quot(d.XL, d.RCOIL);
   d.UHC = d.UHC * root(quot(4, d.QC * d.QC) + 1);
-}
-
-// Skin-effect loss of the two conductors, referred to the feedpoint.
-void conductor_loss(Design& d) {
-  const double root_f = root(d.F);
-  d.R1 = quot(root_f * d.L1 / 12, d.DIA1) * (1 - std::sin(d.A1) * 0.5);
-  const double cos_a1 = std::cos(d.A1);
-  d.R2 = quot(root_f * d.L2 / 12, d.DIA2) * cos_a1 * cos_a1 / 2;
-  d.RW = d.R1 + d.R2;
-}
-
-// Feedpoint resistance, efficiencies, loss in dB, wire gauge.
-void rate_design(Design& d) {
-  d.RT = ((d.RR + d.RIN) + d.RW) + d.RG;
-  d.EFF1 = quot(d.RR, d.RT);
-  d.EFF2 = quot(kQuarterWaveRR, d.RG + kQuarterWaveRR);
-  d.DB = ln(quot(d.EFF2, d.EFF1)) * 4.343;
-  d.AWG = ln(quot(8.25, d.WIREDIA)) * 8.686;
 }
 
 }  // namespace
@@ -139,15 +107,13 @@ void coil_self_capacitance(Design& d) {
 }
 
 void feedpoint_impedance(Design& d) {
-  double B = 1 - d.OMEGA * d.OMEGA * d.UHC * d.PF / 1000000;
-  const double loss = d.OMEGA * d.PF * d.RCOIL / 1000000;
-  double A = B * B + loss * loss;
-  d.R3 = quot(d.RCOIL, A);
-  d.X3 = quot(d.OMEGA * d.UHC * B - d.OMEGA * d.PF * d.RCOIL * d.RCOIL / 1000000, A);
+  const std::complex<double> coil = coil_impedance(d);
+  d.R3 = coil.real();
+  d.X3 = coil.imag();
   d.Q3 = quot(d.X3, d.R3);
   d.X3 = d.X3 - quot(d.ZO2, clamped_tangent(d.A2));
-  A = std::cos(2 * d.A1);
-  B = std::sin(2 * d.A1);
+  const double A = std::cos(2 * d.A1);
+  const double B = std::sin(2 * d.A1);
   const double sum = d.R3 + d.ZO1;
   double X = sum * sum + d.X3 * d.X3;
   const double C = quot(d.R3 * d.R3 - d.ZO1 * d.ZO1 + d.X3 * d.X3, X);
@@ -166,12 +132,42 @@ void radiation_resistance(Design& d) {
   d.RR = EH * EH * 37.5;
 }
 
+void conductor_loss(Design& d) {
+  const double root_f = root(d.F);
+  d.R1 = quot(root_f * d.L1 / 12, d.DIA1) * (1 - std::sin(d.A1) * 0.5);
+  const double cos_a1 = std::cos(d.A1);
+  d.R2 = quot(root_f * d.L2 / 12, d.DIA2) * cos_a1 * cos_a1 / 2;
+  d.RW = d.R1 + d.R2;
+}
+
+void rate_design(Design& d) {
+  d.RT = ((d.RR + d.RIN) + d.RW) + d.RG;
+  d.EFF1 = quot(d.RR, d.RT);
+  d.EFF2 = quot(kQuarterWaveRR, d.RG + kQuarterWaveRR);
+  d.DB = ln(quot(d.EFF2, d.EFF1)) * 4.343;
+  d.AWG = ln(quot(8.25, d.WIREDIA)) * 8.686;
+}
+
+void set_frequency(Design& d) {
+  d.OMEGA = d.F * kTwoPi;
+  d.LAMBDA = quot(kLightSpeed, d.F);
+}
+
+void electrical_lengths(Design& d) {
+  d.A1 = quot(d.L1 * kTwoPi, d.LAMBDA);
+  d.A2 = quot(d.L2 * kTwoPi, d.LAMBDA);
+}
+
+double self_resonance(double UHC, double PF) {
+  return quot(159.15494309189535, root(UHC * PF));
+}
+
 void design_from_reactance(Design& d, double A) {
   coil_self_capacitance(d);
   wind_coil(d, A);
   feedpoint_impedance(d);
   conductor_loss(d);
-  d.FSELF = quot(159.15494309189535, root(d.UHC * d.PF));
+  d.FSELF = self_resonance(d.UHC, d.PF);
   radiation_resistance(d);
   rate_design(d);
 }

@@ -39,6 +39,27 @@ void coil_self_capacitance(Design& d);
 // ZO1 are positive and A2 is not zero; a zero divisor gives NaN.
 void feedpoint_impedance(Design& d);
 
+// OMEGA (rad/us) and LAMBDA (m) from F (MHz): the first step of calculate,
+// without its height limit. LAMBDA is NaN for F = 0.
+void set_frequency(Design& d);
+
+// A1 and A2 (rad), the electrical lengths of the two sections, from L1, L2
+// and LAMBDA (m).
+void electrical_lengths(Design& d);
+
+// Sets R1, R2 and RW (ohm), the skin-effect loss of the two conductors
+// referred to the feedpoint, from F (MHz), L1, L2 (m), DIA1, DIA2 (mm) and
+// A1 (rad). NaN for a zero diameter or a negative F.
+void conductor_loss(Design& d);
+
+// The coil's self-resonant frequency FSELF (MHz) of an inductance UHC (uH)
+// with its self-capacitance PF (pF); NaN when UHC * PF is not positive.
+double self_resonance(double UHC, double PF);
+
+// Sets RT = RR + RIN + RW + RG, EFF1, EFF2, DB and AWG from RR, RIN, RW, RG
+// (ohm) and WIREDIA (mm): the last steps of calculate, with its NaN cases.
+void rate_design(Design& d);
+
 // Sets RR (ohm) from HA, HC, LAMBDA (m), F and FSELF (MHz). RR is NaN when
 // the coil works so far above its self-resonance (F / FSELF above about
 // 1.086) that the current weight below the coil has no real value.

@@ -3,19 +3,11 @@
 // loss = OMEGA PF RCOIL / 10^6; the factor 10^6 comes from uH times pF.
 #include "model/coil_impedance.h"
 
-#include <cmath>
-#include <limits>
+#include "model/guarded_math.h"
 
 namespace model {
-namespace {
 
-double quot(double a, double b) {
-  if (b == 0) return std::numeric_limits<double>::quiet_NaN();
-  const double q = a / b;
-  return std::isinf(q) ? std::numeric_limits<double>::quiet_NaN() : q;
-}
-
-}  // namespace
+using guarded::quot;
 
 std::complex<double> coil_impedance(const Design& d) {
   const double B = 1 - d.OMEGA * d.OMEGA * d.UHC * d.PF / 1000000;

@@ -13,10 +13,9 @@ namespace model {
 
 // R + jX (ohm) of (RCOIL + j OMEGA UHC) in parallel with the reactance of PF,
 // from OMEGA (rad/us), UHC (uH), PF (pF) and RCOIL (ohm) of a calculated
-// design, evaluated in the same order and grouping as the feedpoint
-// calculation, so the real part equals that calculation's R3 exactly. Each
-// part is NaN when its divisor is zero (never while OMEGA, PF and RCOIL are
-// positive) or a member it reads is NaN.
+// design. The feedpoint calculation takes its R3 and the coil's X3 from it,
+// so they agree bit for bit. Each part is NaN when its divisor is zero
+// (never while OMEGA, PF and RCOIL are positive) or a member it reads is NaN.
 std::complex<double> coil_impedance(const Design& d);
 
 }  // namespace model

@@ -1,0 +1,164 @@
+// The evaluation at f runs the design calculation's own steps on a copy of
+// the design, with the coil's figures put in place of the winding step, so
+// that at the design frequency every statement sees the same operands and
+// gives the same bits. The searches walk outward from the design and halve
+// the bracket they find (model/root_search.h).
+#include "model/fixed_coil.h"
+
+#include <cmath>
+
+#include "model/bandwidth.h"
+#include "model/calculate.h"
+#include "model/guarded_math.h"
+#include "model/root_search.h"
+
+namespace model {
+namespace {
+
+using guarded::kUndefined;
+using guarded::quot;
+using guarded::root;
+
+constexpr double kQuarterWave = 75;    // HA f above it (m MHz): taller than a quarter wave
+constexpr double kFirstStep = 1e-6;    // of the quantity searched
+constexpr double kLargestStep = 1e-2;  // of the quantity searched
+constexpr double kFrequencyReach = 2;  // a resonance within F / 2 .. 2 F
+constexpr double kTurnsReach = 4;      // a coil within N / 4 .. 4 N
+
+// A walk from x0 towards `limit`, in steps of kFirstStep to kLargestStep of x0.
+search::Walk walk_towards(double x0, double limit) {
+  search::Walk w;
+  w.first = (limit > x0 ? kFirstStep : -kFirstStep) * x0;
+  w.max_ratio = kLargestStep / kFirstStep;
+  w.limit = limit;
+  return w;
+}
+
+// The first root of g walking from x0 towards `limit` at which g rises with
+// x (a zero of a reactance, not a pole), or NaN.
+template <class G>
+double rising_root_towards(G&& g, double x0, double limit) {
+  const bool up = limit > x0;
+  auto rising = [up](const search::Bracket& b) {
+    const double below = up ? b.g_near : b.g_far, above = up ? b.g_far : b.g_near;
+    return below <= 0 && above >= 0;
+  };
+  const auto b = search::walk_to_sign_change(g, x0, walk_towards(x0, limit), rising);
+  if (!b) return kUndefined;
+  const double x = search::bisect(g, *b);
+  // Guard: a bracket about a pole would bisect to a huge |g|.
+  return std::fabs(g(x)) <= std::fmax(std::fabs(b->g_near), std::fabs(b->g_far)) ? x : kUndefined;
+}
+
+// The root of g nearest x0 within x0 / reach .. x0 reach at which g rises
+// with x, or NaN. Walks first to the side g(x0)'s sign points to, then the
+// other side no further than the root found, past any pole on the way.
+template <class G>
+double nearest_rising_root(G&& g, double x0, double reach) {
+  const double g0 = g(x0);
+  if (std::isnan(g0)) return kUndefined;
+  if (g0 == 0) return x0;
+  const double ahead = g0 < 0 ? x0 * reach : x0 / reach;
+  const double behind = g0 < 0 ? x0 / reach : x0 * reach;
+  const double first = rising_root_towards(g, x0, ahead);
+  if (std::isnan(first)) return rising_root_towards(g, x0, behind);
+  const double mirrored = 2 * x0 - first;  // as far from x0 on the other side
+  const double limit = g0 < 0 ? std::fmax(mirrored, behind) : std::fmin(mirrored, behind);
+  const double second = limit == x0 ? kUndefined : rising_root_towards(g, x0, limit);
+  return std::isnan(second) ? first : second;
+}
+
+// The at-f members that the coil's figures give.
+void install_coil(Design& e, const FixedCoil& c, double f) {
+  e.UHC = c.UHC;
+  e.PF = c.PF;
+  e.FSELF = c.FSELF;
+  e.N = c.N;
+  e.WIREDIA = c.WIREDIA;
+  e.WIRELEN = c.WIRELEN;
+  e.RCOIL = c.RCOIL * root(quot(f, c.F));
+  e.XL = c.XL * quot(f, c.F);
+  e.QC = quot(e.XL, e.RCOIL);
+  e.XSELF = quot(quot(1000000, e.OMEGA), e.PF);
+}
+
+}  // namespace
+
+FixedCoil designed_coil(const Design& d) {
+  return {d.F, d.UHC, d.PF, d.FSELF, d.RCOIL, d.XL, d.N, d.WIREDIA, d.WIRELEN};
+}
+
+FixedCoil rewound_coil(const Design& d, double N, double WIREDIA) {
+  if (!(std::isgreater(N, 0.0) && std::isgreater(WIREDIA, 0.0))) {
+    N = kUndefined;
+    WIREDIA = kUndefined;
+  }
+  const double turns = quot(N, d.N);
+  const double squared = turns * turns;
+  FixedCoil c = designed_coil(d);
+  c.UHC = d.UHC * squared;
+  c.XL = d.XL * squared;
+  c.RCOIL = d.RCOIL * turns * quot(d.WIREDIA, WIREDIA);
+  c.WIRELEN = d.WIRELEN * turns;
+  c.N = N;
+  c.WIREDIA = WIREDIA;
+  c.FSELF = self_resonance(c.UHC, c.PF);
+  return c;
+}
+
+FixedCoil coil_with_turns(const Design& d, double N) {
+  return rewound_coil(d, N, d.WIREDIA);
+}
+
+FixedCoil coil_with_inductance(const Design& d, double UHC) {
+  const double ratio = std::isgreater(UHC, 0.0) ? quot(UHC, d.UHC) : kUndefined;
+  FixedCoil c = coil_with_turns(d, d.N * root(ratio));
+  c.UHC = UHC;
+  c.XL = d.XL * ratio;
+  c.FSELF = self_resonance(c.UHC, c.PF);
+  return c;
+}
+
+Design evaluate_at(const Design& d, const FixedCoil& coil, double f) {
+  Design e = d;
+  const bool valid = std::isgreater(f, 0.0) && !std::isgreater(d.HA * f, kQuarterWave);
+  e.F = valid ? f : kUndefined;
+  set_frequency(e);
+  electrical_lengths(e);
+  install_coil(e, coil, e.F);
+  feedpoint_impedance(e);
+  conductor_loss(e);
+  radiation_resistance(e);
+  rate_design(e);
+  e.F = f;
+  return e;
+}
+
+std::complex<double> feed_impedance(const Design& e) {
+  return {e.RT, e.XIN};
+}
+
+double resonance(const Design& d, const FixedCoil& coil) {
+  auto x_at = [&](double f) { return evaluate_at(d, coil, f).XIN; };
+  return nearest_rising_root(x_at, d.F, kFrequencyReach);
+}
+
+double turns_resonant_at(const Design& d, double f) {
+  auto x_with = [&](double N) { return evaluate_at(d, coil_with_turns(d, N), f).XIN; };
+  return nearest_rising_root(x_with, d.N, kTurnsReach);
+}
+
+double resonance_khz_per_turn(const Design& d) {
+  const double up = resonance(d, coil_with_turns(d, d.N + 0.5));
+  const double down = resonance(d, coil_with_turns(d, d.N - 0.5));
+  return (up - down) * 1000;
+}
+
+double antenna_q(const Design& d) {
+  const FixedCoil coil = designed_coil(d);
+  const double f0 = resonance(d, coil);
+  if (std::isnan(f0)) return kUndefined;
+  return impedance_q([&](double f) { return feed_impedance(evaluate_at(d, coil, f)); }, f0);
+}
+
+}  // namespace model

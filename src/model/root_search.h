@@ -1,0 +1,94 @@
+// Root finding for the model's one-dimensional searches (a resonance, a band
+// edge, the coil that matches the feeder): walk outward from a start in
+// growing steps until a function changes sign, then halve the bracket until
+// it cannot shrink any further in doubles. Internal to the model's sources.
+// A NaN met on the way ends the walk without a bracket; nothing here raises
+// a floating-point exception.
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace model::search {
+
+// A bracket [near, far] of a sign change: g(near) and g(far) of opposite
+// signs (or g(far) zero), near the point the walk came from.
+struct Bracket {
+  double near, far;
+  double g_near, g_far;
+};
+
+// How far and in what steps to walk: from x0 by `first` (signed: the
+// direction), each step `growth` times the last, but at most |first| times
+// `max_ratio`, and never past `limit`.
+struct Walk {
+  double first = 0;
+  double growth = 2;
+  double max_ratio = 1e4;
+  double limit = 0;
+};
+
+// Sign of g, as -1, 0 or +1; 0 also for NaN (callers test NaN first).
+inline int sign_of(double g) {
+  return g > 0 ? 1 : (g < 0 ? -1 : 0);
+}
+
+// The first sign change of g met walking from x0 as `w` says that
+// accept(bracket) takes (the walk goes on past one it refuses), or none when
+// the walk reaches its limit, g is NaN at a point, or g(x0) is zero or NaN.
+template <class G, class Accept>
+std::optional<Bracket> walk_to_sign_change(G&& g, double x0, const Walk& w, Accept&& accept) {
+  double x = x0;
+  double gx = g(x);
+  if (std::isnan(gx) || gx == 0) return std::nullopt;
+  const double max_step = std::fabs(w.first) * w.max_ratio;
+  double step = w.first;
+  const bool up = w.first > 0;
+  while (up ? x < w.limit : x > w.limit) {
+    double next = x + step;
+    if (up ? next > w.limit : next < w.limit) next = w.limit;
+    const double g_next = g(next);
+    if (std::isnan(g_next)) return std::nullopt;
+    if (sign_of(g_next) != sign_of(gx) && accept(Bracket{x, next, gx, g_next})) {
+      return Bracket{x, next, gx, g_next};
+    }
+    x = next;
+    gx = g_next;
+    if (std::fabs(step * w.growth) <= max_step) step *= w.growth;
+  }
+  return std::nullopt;
+}
+
+// The first sign change of g met walking from x0 as `w` says.
+template <class G>
+std::optional<Bracket> walk_to_sign_change(G&& g, double x0, const Walk& w) {
+  return walk_to_sign_change(g, x0, w, [](const Bracket&) { return true; });
+}
+
+// The point where g changes sign within bracket b, to the last bit: the end
+// of the final, unsplittable bracket at which |g| is smaller (or a point
+// where g is exactly zero). NaN if g turns NaN inside the bracket.
+template <class G>
+double bisect(G&& g, Bracket b) {
+  double a = b.near, c = b.far;
+  double ga = b.g_near, gc = b.g_far;
+  if (gc == 0) return c;
+  for (int i = 0; i < 2100; ++i) {
+    const double m = a + (c - a) / 2;
+    if (m == a || m == c) break;
+    const double gm = g(m);
+    if (std::isnan(gm)) return std::numeric_limits<double>::quiet_NaN();
+    if (gm == 0) return m;
+    if (sign_of(gm) == sign_of(ga)) {
+      a = m;
+      ga = gm;
+    } else {
+      c = m;
+      gc = gm;
+    }
+  }
+  return std::fabs(ga) <= std::fabs(gc) ? a : c;
+}
+
+}  // namespace model::search
