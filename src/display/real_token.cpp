@@ -1,3 +1,5 @@
+// The number syntax checked character by character, then converted with
+// from_chars, which never consults the locale.
 #include "display/real_token.h"
 
 #include <charconv>

@@ -180,7 +180,7 @@ bool calculate(Design& d) {
   return height_lowered;
 }
 
-Design design_for(const Inputs& in) {
+Design design_with(const Inputs& in) {
   Design d;
   d.HA = in.HA;
   d.DIA1 = in.DIA1;
@@ -190,6 +190,11 @@ Design design_for(const Inputs& in) {
   d.K = in.K;
   d.RG = in.RG;
   d.F = in.F;
+  return d;
+}
+
+Design design_for(const Inputs& in) {
+  Design d = design_with(in);
   calculate(d);
   return d;
 }

@@ -99,8 +99,12 @@ struct Inputs {
   double F = 0;     // MHz
 };
 
+// A Design holding `in` as its inputs, not yet calculated.
+Design design_with(const Inputs& in);
+
 // A Design holding `in` as its inputs, computed with calculate. No limit is
-// applied other than calculate's own height limit; see limits.h for those.
+// applied other than calculate's own height limit; the table of inputs in
+// display/input_table.h holds the others.
 Design design_for(const Inputs& in);
 
 }  // namespace model

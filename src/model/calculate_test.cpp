@@ -47,15 +47,7 @@ double parse(std::string_view figure) {
 // A Design holding `in`, calculated; `lowered` tells whether calculate
 // lowered the height.
 Design calculated(const Inputs& in, bool& lowered) {
-  Design d;
-  d.HA = in.HA;
-  d.DIA1 = in.DIA1;
-  d.DIA2 = in.DIA2;
-  d.CL = in.CL;
-  d.CD = in.CD;
-  d.K = in.K;
-  d.RG = in.RG;
-  d.F = in.F;
+  Design d = design_with(in);
   lowered = calculate(d);
   return d;
 }

@@ -1,3 +1,5 @@
+// Each region is a row range with its colours and whether selecting it
+// clears it; the helpers that end a run and write a heading sit beside them.
 #include "screens/regions.h"
 
 namespace screens {
