@@ -29,6 +29,10 @@ struct NecArgs {
   bool lossless = false;
 };
 
+struct CheckArgs {
+  std::optional<std::string> nec2c;  // the engine's path; nec2c on PATH when empty
+};
+
 // Everything the command line gave, as typed.
 struct Invocation {
   InputTexts inputs;
@@ -37,6 +41,7 @@ struct Invocation {
   bool csv = false;
   SweepArgs sweep;
   NecArgs nec;
+  CheckArgs check;
   std::string measured_r;  // ground: ohms, as typed
   std::string power;       // power: watts, as typed
 };
@@ -92,11 +97,12 @@ extern const Command kOptimizeCommand;
 extern const Command kNecCommand;
 extern const Command kGroundCommand;
 extern const Command kPowerCommand;
+extern const Command kCheckCommand;
 
 // The first command is the one that runs when none is named.
-inline constexpr std::array<const Command*, 6> kCommands = {&kDesignCommand,   &kSweepCommand,
-                                                            &kOptimizeCommand, &kNecCommand,
-                                                            &kGroundCommand,   &kPowerCommand};
+inline constexpr std::array<const Command*, 7> kCommands = {
+    &kDesignCommand, &kSweepCommand, &kOptimizeCommand, &kNecCommand,
+    &kGroundCommand, &kPowerCommand, &kCheckCommand};
 
 // Helpers shared by the commands.
 

@@ -24,22 +24,24 @@ std::string ground_model_help() {
 }
 
 std::string nec_help() {
-  return "The deck: the lower conductor (tag 1); the coil as one wire of length --coil-length with "
-         "the lower conductor's radius, loaded (LD 4) with the coil's impedance with its "
-         "self-capacitance at --freq (tag 2); the upper conductor (tag 3); copper conductors "
-         "(LD 5); a voltage source on the base segment (EX 0); one frequency (FR); XQ, so that "
-         "the engine prints the feedpoint impedance.\n"
-         "Segments: the coil is one segment; the conductors are cut into segments near its "
-         "length, each " +
+  return "The deck: the lower conductor (tag 1); the coil as a lumped load (LD 4) on its span, "
+         "the coil's impedance with its self-capacitance at --freq, the span's radius graded "
+         "from the lower conductor's to the upper's (tag 2); the upper conductor (tag 3); copper "
+         "conductors (LD 5); a voltage source on the base segment (EX 0); one frequency (FR); "
+         "XQ, so that the engine prints the feedpoint impedance.\n"
+         "Segments keep NEC-2's rules: each " +
          note_text(kMinSegment) + " to " + note_text(kMaxSegment) +
          " wavelength long (NEC-2 asks for less than 0.1) and at least " +
-         note_text(kThinWireRadii) +
-         " radii long. When the coil's segment is shorter than that, the deck uses the extended "
-         "thin-wire kernel (EK), good to " +
-         note_text(kExtendedRadii) +
-         " radii. A rule the design cannot keep is told on stderr and in the deck.\n"
-         "NEC-2 handles steps in wire radius poorly, so a design with --lower-dia different from "
-         "--upper-dia may resonate a few percent away from the model's figure in NEC-2.\n"
+         note_text(kThinWireRadii) + " radii long, or " + note_text(kExtendedRadii) +
+         " with the extended thin-wire kernel (EK), which the deck then uses. A coil shorter "
+         "than the shortest segment gets a span of that length centred on it; a conductor too "
+         "short for a segment of its own joins the span, so the source is never on a sliver. "
+         "The conductors' segments start next to the span with its segment length and grow by " +
+         note_text(kGrowth) +
+         " away from it. A rule the design cannot keep is told on stderr and in the deck.\n"
+         "NEC-2 handles steps in wire radius poorly: a design with --lower-dia different from "
+         "--upper-dia gets a caution with the uncertainty measured for such designs; "
+         "quendral-calc check runs nec2c and gives this design's figures.\n"
          "With the perfect ground, add the model's ground loss to NEC-2's feedpoint resistance "
          "to compare it with feed-r. A real ground (GN 2) meets the base at one point, without "
          "radials.\n"
@@ -68,14 +70,17 @@ NecOptions nec_options(const NecArgs& n) {
     throw UsageError("--ground-model: '" + n.ground_model + "' is not a ground model (use " +
                      ground_model_names() + ")");
   }
-  return {ground, n.lossless};
+  NecOptions options;
+  options.ground = ground;
+  options.lossless = n.lossless;
+  return options;
 }
 
 nlohmann::ordered_json wires_json(const NecModel& m) {
   nlohmann::ordered_json wires = nlohmann::ordered_json::array();
   for (const NecWire& w : m.wires) {
     wires.push_back({{"tag", w.tag},
-                     {"part", w.part},
+                     {"part", part_name(w.part)},
                      {"z-from", w.z_from},
                      {"z-to", w.z_to},
                      {"radius", w.radius},
@@ -88,6 +93,7 @@ std::string nec_json(const NecModel& m, const model::Design& d, const std::strin
   nlohmann::ordered_json doc = design_json(d);
   doc["nec"] = {{"ground-model", m.ground->name},
                 {"kernel", m.extended_kernel ? "extended" : "thin-wire"},
+                {"coil-radius", coil_radius_choice(m.coil_radius).key},
                 {"coil-load-r", json_number(m.coil_load.real())},
                 {"coil-load-x", json_number(m.coil_load.imag())},
                 {"wires", wires_json(m)},
@@ -99,9 +105,9 @@ std::string nec_json(const NecModel& m, const model::Design& d, const std::strin
 std::string nec_csv(const NecModel& m) {
   std::string out = "tag,part,z-from,z-to,radius,segments\n";
   for (const NecWire& w : m.wires) {
-    out += std::to_string(w.tag) + "," + std::string(w.part) + "," + shortest_text(w.z_from) + "," +
-           shortest_text(w.z_to) + "," + shortest_text(w.radius) + "," +
-           std::to_string(w.segments) + "\n";
+    out += std::to_string(w.tag) + "," + std::string(part_name(w.part)) + "," +
+           shortest_text(w.z_from) + "," + shortest_text(w.z_to) + "," + shortest_text(w.radius) +
+           "," + std::to_string(w.segments) + "\n";
   }
   return out;
 }

@@ -23,15 +23,6 @@ std::string mm(double metres) {
   return note_text(metres * 1000) + " mm";
 }
 
-double segment_length(const NecWire& w) {
-  return (w.z_to - w.z_from) / w.segments;
-}
-
-// The rules are rough bounds: a length within rounding of one passes it.
-bool shorter_than(double length, double bound) {
-  return length * (1 + kGrain) < bound;
-}
-
 std::complex<double> coil_load(const model::Design& d, bool lossless) {
   model::Design coil = d;
   if (lossless) coil.RCOIL = 0;
@@ -48,28 +39,61 @@ void check_design(const model::Design& d, std::complex<double> load) {
   }
 }
 
-// The segment rules a wire breaks, as cautions.
-void add_cautions(const NecWire& w, double lambda, double radii, std::vector<std::string>& out) {
-  const double length = segment_length(w);
-  const std::string head =
-      std::string(w.part) + ": its segment of " + mm(length) + " is shorter than ";
-  if (shorter_than(length, kMinSegment * lambda)) {
-    out.push_back(head + note_text(kMinSegment) + " wavelength (" + mm(kMinSegment * lambda) +
-                  "); NEC-2 may be inaccurate");
+int tag_of(Part p) {
+  switch (p) {
+    case Part::kLower:
+      return kLowerTag;
+    case Part::kLoad:
+      return kCoilTag;
+    case Part::kUpper:
+      break;
   }
-  if (shorter_than(length, radii * w.radius)) {
-    out.push_back(head + note_text(radii) + " radii (" + mm(radii * w.radius) +
-                  "); NEC-2's thin-wire model does not hold");
-  }
+  return kUpperTag;
 }
 
-std::string radius_step_caution(const model::Design& d) {
-  return "NEC-2 handles steps in wire radius poorly: with lower-dia " + note_text(d.DIA1) +
-         " mm and upper-dia " + note_text(d.DIA2) +
-         " mm this deck may resonate a few percent away from the model's figure";
+bool same_run(const NecWire& w, const Segment& s) {
+  const double length = (w.z_to - w.z_from) / w.segments;
+  return w.tag == tag_of(s.part) && w.radius == s.radius &&
+         std::abs((s.z_to - s.z_from) - length) <= kGrain * length;
 }
+
+// Runs of equal segments of one part as one wire each.
+std::vector<NecWire> wires_of(const Mesh& mesh) {
+  std::vector<NecWire> wires;
+  for (const Segment& s : mesh.segments) {
+    if (!wires.empty() && same_run(wires.back(), s)) {
+      wires.back().z_to = s.z_to;
+      ++wires.back().segments;
+    } else {
+      wires.push_back({tag_of(s.part), s.part, s.z_from, s.z_to, s.radius, 1});
+    }
+  }
+  return wires;
+}
+
+// Percent figures measured with nec2c on the worked example and the reference
+// designs (see the accuracy notes of the project): how far NEC-2's tuned coil
+// reactance moves between its refinements, and between the coil's
+// representations, for stepped and for uniform conductors.
+constexpr double kStepRefinementSpread = 4;       // percent
+constexpr double kStepRepresentationSpread = 40;  // percent
+constexpr double kUniformSpread = 0.5;            // percent
 
 }  // namespace
+
+std::string accuracy_caution(const model::Design& d) {
+  if (d.DIA1 != d.DIA2) {
+    return "NEC-2 handles steps in wire radius poorly: with lower-dia " + note_text(d.DIA1) +
+           " mm and upper-dia " + note_text(d.DIA2) + " mm its coil reactance moved by up to " +
+           note_text(kStepRefinementSpread) + " % between refinements and by up to " +
+           note_text(kStepRepresentationSpread) +
+           " % with the radius of the loaded span in the designs measured; quendral-calc check "
+           "gives this design's figures";
+  }
+  return "with uniform conductors NEC-2's coil reactance converged within " +
+         note_text(kUniformSpread) +
+         " % in the designs measured; quendral-calc check gives this design's figures";
+}
 
 const GroundModel* find_ground_model(std::string_view name) {
   for (const auto& g : kGroundModels) {
@@ -84,45 +108,27 @@ std::string ground_model_names() {
   return names;
 }
 
-int conductor_segments(double length, double radius, double target, double lambda, double radii) {
-  const double longest = kMaxSegment * lambda;
-  const double shortest = std::max(kMinSegment * lambda, radii * radius);
-  const double fewest = std::max(1.0, std::ceil(length / longest * (1 - kGrain)));
-  const double most = std::max(fewest, std::floor(length / shortest * (1 + kGrain)));
-  // Invariant: fewest <= most, so the segments are never longer than the
-  // longest allowed; only a conductor too short for one segment of the
-  // shortest length breaks a rule.
-  return static_cast<int>(std::clamp(std::round(length / target), fewest, most));
-}
-
 NecModel nec_model(const model::Design& d, const NecOptions& options) {
   NecModel m;
   m.coil_load = coil_load(d, options.lossless);
   check_design(d, m.coil_load);
   m.copper = !options.lossless;
   m.ground = options.ground;
-  const double coil_bottom = d.L1, coil_top = d.L1 + d.CL / 1000;
-  const double lower_radius = d.DIA1 / 2000, upper_radius = d.DIA2 / 2000;
-  const int coil_segments =
-      static_cast<int>(std::max(1.0, std::ceil((d.CL / 1000) / (kMaxSegment * d.LAMBDA))));
-  const double coil_segment = (d.CL / 1000) / coil_segments;
-  // The conductors follow the coil: with the extended kernel when the coil's
-  // segment is too short for the thin-wire one, else with the thin-wire rule.
-  const double radii =
-      shorter_than(coil_segment, kThinWireRadii * lower_radius) ? kExtendedRadii : kThinWireRadii;
-  m.wires = {{
-      {kLowerTag, "lower conductor", 0, coil_bottom, lower_radius,
-       conductor_segments(coil_bottom, lower_radius, coil_segment, d.LAMBDA, radii)},
-      {kCoilTag, "coil", coil_bottom, coil_top, lower_radius, coil_segments},
-      {kUpperTag, "upper conductor", coil_top, d.HA, upper_radius,
-       conductor_segments(d.HA - coil_top, upper_radius, coil_segment, d.LAMBDA, radii)},
-  }};
-  m.extended_kernel = std::any_of(m.wires.begin(), m.wires.end(), [](const NecWire& w) {
-    return shorter_than(segment_length(w), kThinWireRadii * w.radius);
-  });
-  const double least_radii = m.extended_kernel ? kExtendedRadii : kThinWireRadii;
-  for (const NecWire& w : m.wires) add_cautions(w, d.LAMBDA, least_radii, m.cautions);
-  if (d.DIA1 != d.DIA2) m.cautions.push_back(radius_step_caution(d));
+  m.coil_radius = options.coil_radius;
+  m.extended_kernel = needs_extended_kernel(d, options.coil_radius);
+  m.level = options.level;
+  Mesh mesh;
+  if (m.level == NecOptions::kDeckLevel) {
+    mesh = nec_mesh(d, options.coil_radius, 1, m.extended_kernel);
+    m.level = mesh.segments.empty() ? 0 : 1;
+  }
+  if (mesh.segments.empty()) mesh = nec_mesh(d, options.coil_radius, m.level, m.extended_kernel);
+  m.wires = wires_of(mesh);
+  m.load_segments = mesh.load_segments;
+  m.load_split = mesh.load_split;
+  if (!m.wires.empty()) m.source_tag = m.wires.front().tag;
+  m.cautions = mesh.broken;
+  if (d.DIA1 != d.DIA2) m.cautions.push_back(accuracy_caution(d));
   return m;
 }
 
@@ -169,11 +175,50 @@ void add_design_comments(std::string& deck, const model::Design& d) {
   }
 }
 
-std::string wire_comment(const NecWire& w) {
-  return "tag " + std::to_string(w.tag) + " " + std::string(w.part) + ": " + note_text(w.z_from) +
-         " to " + note_text(w.z_to) + " m, radius " + mm(w.radius) + ", " +
-         std::to_string(w.segments) + (w.segments == 1 ? " segment" : " segments") +
-         (w.tag == kCoilTag ? ", loaded (LD 4)" : "");
+// One line per part: where it is, its radius and segments.
+std::string part_comment(const NecModel& m, int tag) {
+  double from = NAN, to = NAN, shortest = INFINITY, longest = 0, r_min = INFINITY, r_max = 0;
+  int segments = 0;
+  Part part = Part::kLower;
+  for (const NecWire& w : m.wires) {
+    if (w.tag != tag) continue;
+    if (segments == 0) from = w.z_from;
+    to = w.z_to;
+    part = w.part;
+    segments += w.segments;
+    const double length = (w.z_to - w.z_from) / w.segments;
+    shortest = std::min(shortest, length);
+    longest = std::max(longest, length);
+    r_min = std::min(r_min, w.radius);
+    r_max = std::max(r_max, w.radius);
+  }
+  if (segments == 0) return "";
+  const std::string radius = r_min == r_max ? mm(r_min) : mm(r_min) + " to " + mm(r_max);
+  const std::string lengths =
+      shortest * (1 + kGrain) >= longest ? mm(shortest) : mm(shortest) + " to " + mm(longest);
+  return "tag " + std::to_string(tag) + " " + std::string(part_name(part)) + ": " +
+         note_text(from) + " to " + note_text(to) + " m, radius " + radius + ", " +
+         std::to_string(segments) + (segments == 1 ? " segment of " : " segments of ") + lengths +
+         (tag == kCoilTag ? ", loaded (LD 4)" : "");
+}
+
+std::string span_comment(const NecModel& m, const model::Design& d) {
+  const NecWire* first = nullptr;
+  const NecWire* last = nullptr;
+  for (const NecWire& w : m.wires) {
+    if (w.tag != kCoilTag) continue;
+    if (first == nullptr) first = &w;
+    last = &w;
+  }
+  std::string text = "the coil is a lumped load on its span, with " +
+                     std::string(coil_radius_choice(m.coil_radius).description);
+  if (first == nullptr) return text;
+  const double bottom = d.L1, top = d.L1 + d.CL / 1000;
+  if (std::abs(first->z_from - bottom) > kGrain || std::abs(last->z_to - top) > kGrain) {
+    text += "; the span reaches past the coil's " + note_text(bottom) + " to " + note_text(top) +
+            " m, for NEC-2's shortest segment or a conductor too short for one";
+  }
+  return text;
 }
 
 std::string ground_comment(const NecModel& m, const model::Design& d) {
@@ -190,14 +235,20 @@ std::string ground_comment(const NecModel& m, const model::Design& d) {
          "the model's ground input";
 }
 
-void add_deck_comments(std::string& deck, const NecModel& m, const model::Design& d) {
+std::string deck_comments(const NecModel& m, const model::Design& d) {
+  std::string deck;
   add_comment(deck, "The deck");
-  for (const NecWire& w : m.wires) add_comment(deck, wire_comment(w), 2);
+  for (int tag : {kLowerTag, kCoilTag, kUpperTag}) {
+    const std::string line = part_comment(m, tag);
+    if (!line.empty()) add_comment(deck, line, 2);
+  }
+  add_comment(deck, span_comment(m, d), 2);
   const std::complex<double> z = m.coil_load;
   add_comment(deck,
               "coil load: " + note_text(z.real()) + (z.imag() < 0 ? " - j" : " + j") +
                   note_text(std::abs(z.imag())) + " ohm, the coil with its self-capacitance at " +
-                  note_text(d.F) + " MHz" + (m.copper ? "" : ", its loss left out"),
+                  note_text(d.F) + " MHz" + (m.copper ? "" : ", its loss left out") +
+                  (m.load_segments > 1 ? ", shared evenly by the span's segments" : ""),
               2);
   add_comment(deck,
               m.copper ? "conductors: copper (LD 5, " + note_text(kCopper) +
@@ -207,19 +258,23 @@ void add_deck_comments(std::string& deck, const NecModel& m, const model::Design
               2);
   add_comment(deck, ground_comment(m, d), 2);
   add_comment(deck,
-              std::string("source: 1 V on the base segment (EX 0, tag 1 segment 1); ") +
+              "source: 1 V on the base segment (EX 0, tag " + std::to_string(m.source_tag) +
+                  " segment 1); " +
                   (m.extended_kernel ? "extended thin-wire kernel (EK)" : "thin-wire kernel"),
               2);
   add_comment(deck,
-              "segments: the coil is one segment and the conductors' segments are near its "
-              "length, each " +
-                  note_text(kMinSegment) + " to " + note_text(kMaxSegment) +
+              "segments: each " + note_text(kMinSegment) + " to " + note_text(kMaxSegment) +
                   " wavelength and at least " + note_text(kThinWireRadii) + " radii long (" +
-                  note_text(kExtendedRadii) + " with the extended kernel)",
+                  note_text(kExtendedRadii) +
+                  " with the extended kernel); the conductors' start next to the coil with the "
+                  "span's length and grow by " +
+                  note_text(kGrowth) + " away from it",
               2);
-  if (m.cautions.empty()) return;
+  add_comment(deck, "accuracy: " + accuracy_caution(d), 2);
+  if (m.cautions.empty()) return deck;
   add_comment(deck, "Cautions");
   for (const auto& caution : m.cautions) add_comment(deck, caution, 2);
+  return deck;
 }
 
 std::string card(std::string_view name, const std::vector<std::string>& fields) {
@@ -244,7 +299,7 @@ void add_geometry(std::string& deck, const NecModel& m) {
   deck += card("GE", {"1"});  // wires touching z = 0 connect to the ground
 }
 
-void add_program(std::string& deck, const NecModel& m, const model::Design& d) {
+void add_environment(std::string& deck, const NecModel& m) {
   if (m.extended_kernel) deck += card("EK", {"0"});
   if (m.ground->conductivity == 0) {
     deck += card("GN", {"1"});
@@ -252,33 +307,48 @@ void add_program(std::string& deck, const NecModel& m, const model::Design& d) {
     deck += card(
         "GN", {"2", "0", "0", "0", number(m.ground->permittivity), number(m.ground->conductivity)});
   }
-  // LD 4 puts its impedance on every segment of the range: the coil's share.
-  const NecWire& coil = m.wires[1];
-  const double share = 1.0 / coil.segments;
-  deck += card("LD", {"4", integer(kCoilTag), "1", integer(coil.segments),
-                      number(m.coil_load.real() * share), number(m.coil_load.imag() * share)});
-  if (m.copper) {
+}
+
+bool has_tag(const NecModel& m, int tag) {
+  return std::any_of(m.wires.begin(), m.wires.end(),
+                     [tag](const NecWire& w) { return w.tag == tag; });
+}
+
+// The loads of one case, the source, the frequency and XQ. The loads of a
+// case replace those of the case before.
+void add_case(std::string& deck, const NecModel& m, const NecCase& c) {
+  // LD 4 puts its impedance on every segment of the range: the span's share.
+  const double share = 1.0 / m.load_segments;
+  deck += card("LD", {"4", integer(kCoilTag), "1", integer(m.load_segments),
+                      number(c.coil_load.real() * share), number(c.coil_load.imag() * share)});
+  if (!c.lossless) {
     for (int tag : {kLowerTag, kUpperTag}) {
-      deck += card("LD", {"5", integer(tag), "0", "0", number(kCopper)});
+      if (has_tag(m, tag)) deck += card("LD", {"5", integer(tag), "0", "0", number(kCopper)});
     }
   }
-  deck += card("EX", {"0", integer(kLowerTag), "1", "0", "1", "0"});
-  deck += card("FR", {"0", "1", "0", "0", number(d.F), "0"});
+  deck += card("EX", {"0", integer(m.source_tag), "1", "0", "1", "0"});
+  deck += card("FR", {"0", "1", "0", "0", number(c.freq), "0"});
   deck += card("XQ", {});
-  deck += card("EN", {});
 }
 
 }  // namespace
 
-std::string nec_deck_text(const NecModel& m, const model::Design& d, std::string_view program) {
-  std::string deck;
-  add_comment(deck, "Short coil-loaded vertical, base-fed, from " + std::string(program));
-  add_design_comments(deck, d);
-  add_deck_comments(deck, m, d);
-  deck += card("CE", {});
+std::string nec_cases_deck(const NecModel& m, const std::vector<NecCase>& cases,
+                           const std::string& comments) {
+  std::string deck = comments + card("CE", {});
   add_geometry(deck, m);
-  add_program(deck, m, d);
+  add_environment(deck, m);
+  for (const NecCase& c : cases) add_case(deck, m, c);
+  deck += card("EN", {});
   return deck;
+}
+
+std::string nec_deck_text(const NecModel& m, const model::Design& d, std::string_view program) {
+  std::string comments;
+  add_comment(comments, "Short coil-loaded vertical, base-fed, from " + std::string(program));
+  add_design_comments(comments, d);
+  comments += deck_comments(m, d);
+  return nec_cases_deck(m, {{m.coil_load, d.F, !m.copper}}, comments);
 }
 
 }  // namespace cli

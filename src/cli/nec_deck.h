@@ -1,20 +1,11 @@
 // A NEC-2 card deck of a designed antenna, for a second opinion from a
 // method-of-moments engine (nec2c, 4nec2, xnec2c). The antenna stands on the
-// ground plane z = 0 along the z axis as three wires: the lower conductor
-// (tag 1, radius DIA1 / 2) from the base to the coil's bottom, the coil
-// (tag 2, one wire of length CL with the lower conductor's radius) loaded
-// with the coil's impedance, and the upper conductor (tag 3, radius
-// DIA2 / 2) to the top. The source is a voltage on the base segment.
-//
-// Segments follow NEC-2's rules for thin wires. The coil is one segment
-// (more only when it is longer than kMaxSegment wavelengths); the
-// conductors are cut into segments as near the coil segment's length as the
-// rules allow, so that neighbouring segments match: each segment at most
-// kMaxSegment and at least kMinSegment wavelengths long, and at least
-// kThinWireRadii radii long. When the coil segment itself is shorter than
-// that, the deck uses the extended thin-wire kernel (EK), for which
-// kExtendedRadii radii suffice. A rule that a wire cannot keep (a conductor
-// shorter than the shortest segment) is named in a caution.
+// ground plane z = 0 along the z axis: the lower conductor (tag 1, radius
+// DIA1 / 2), the coil as a lumped load on the loaded span (tag 2), and the
+// upper conductor (tag 3, radius DIA2 / 2), cut into segments by NEC-2's
+// rules as nec_mesh.h describes. The source is a voltage on the base
+// segment. A deck may hold several cases (coil loads, frequencies, with and
+// without loss), each executed by its own XQ card.
 #pragma once
 
 #include <array>
@@ -23,15 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/nec_mesh.h"
 #include "model/design.h"
 
 namespace cli {
 
-inline constexpr double kMaxSegment = 0.05;   // wavelengths; NEC-2's limit is 0.1
-inline constexpr double kMinSegment = 0.001;  // wavelengths
-inline constexpr double kThinWireRadii = 8;   // segment length / radius, thin-wire kernel
-inline constexpr double kExtendedRadii = 2;   // the same with the extended kernel
-inline constexpr double kCopper = 5.8e7;      // S/m, the conductors' loss in the model
+inline constexpr double kCopper = 5.8e7;  // S/m, the conductors' loss in the model
 
 // A ground for the deck: perfect (GN 1), or a real one (GN 2, the
 // Sommerfeld-Norton solution) of relative permittivity and conductivity.
@@ -65,42 +53,67 @@ struct NecOptions {
   // NEC-2's feedpoint resistance is then the radiation resistance alone
   // (over a perfect ground).
   bool lossless = false;
+  CoilRadius coil_radius = CoilRadius::kTapered;
+  // The mesh's level; kDeckLevel for the deck's own: level 1 where the rules
+  // allow it, else 0.
+  int level = kDeckLevel;
+  static constexpr int kDeckLevel = -1;
 };
 
+// Tag numbers of the three parts.
+inline constexpr int kLowerTag = 1, kCoilTag = 2, kUpperTag = 3;
+
+// A run of equal segments of one part.
 struct NecWire {
   int tag;
-  std::string_view part;  // "lower conductor", "coil", "upper conductor"
-  double z_from, z_to;    // m above the base
-  double radius;          // m
+  Part part;
+  double z_from, z_to;  // m above the base
+  double radius;        // m
   int segments;
 };
 
 struct NecModel {
-  std::array<NecWire, 3> wires;    // lower conductor, coil, upper conductor
+  std::vector<NecWire> wires;      // from the base up
+  int load_segments = 0;           // segments of tag kCoilTag
+  int source_tag = kLowerTag;      // the tag whose first segment is the base
   std::complex<double> coil_load;  // ohm, the whole coil at F
   bool extended_kernel = false;    // EK card
   bool copper = true;              // LD 5 on the conductors
   const GroundModel* ground = nullptr;
-  std::vector<std::string> cautions;  // rules the deck cannot keep, one line each
+  CoilRadius coil_radius = CoilRadius::kTapered;
+  int level = 0;
+  bool load_split = false;            // the level halved the loaded span's segments
+  std::vector<std::string> cautions;  // rules the deck cannot keep and NEC-2's known weakness
 };
-
-// Tag numbers of the three wires.
-inline constexpr int kLowerTag = 1, kCoilTag = 2, kUpperTag = 3;
 
 // The wires, load and cautions of calculated design `d`. Throws UsageError
 // when the design has no geometry or coil impedance NEC-2 could take (a coil
 // as long as the antenna or longer; a coil impedance the model cannot
-// evaluate).
+// evaluate). An empty `wires` when `options.level` is finer than the rules
+// allow.
 NecModel nec_model(const model::Design& d, const NecOptions& options);
 
-// Segment count of a conductor of `length` m and `radius` m whose segments
-// should be near `target` m long, by the rules above, at wavelength `lambda`
-// m and with `radii` the least segment length in radii. At least 1.
-int conductor_segments(double length, double radius, double target, double lambda, double radii);
+// The caution on NEC-2's accuracy for the kind of design `d` is (stepped or
+// uniform conductors), with the uncertainty measured for such designs.
+std::string accuracy_caution(const model::Design& d);
+
+// One case of a deck: the coil's load, the frequency, and whether the coil
+// and the conductors lose power.
+struct NecCase {
+  std::complex<double> coil_load;  // ohm, the whole coil
+  double freq;                     // MHz
+  bool lossless = false;
+};
+
+// The geometry and program cards of `m` with one XQ per case, after the
+// comment cards `comments` (each a line "CM ...") and CE. Lines of at most 80
+// characters.
+std::string nec_cases_deck(const NecModel& m, const std::vector<NecCase>& cases,
+                           const std::string& comments = "");
 
 // The deck: comment cards with the inputs, the model's results, what the deck
 // holds and what NEC-2 users must know; then GW, GE, EK, GN, LD, EX, FR, XQ
-// and EN cards. Lines of at most 80 characters.
+// and EN cards for the coil's own load at F.
 std::string nec_deck_text(const NecModel& m, const model::Design& d, std::string_view program);
 
 }  // namespace cli

@@ -1,0 +1,84 @@
+// `check`: NEC-2's converged second opinion on the design, from nec2c run on
+// decks in a private temporary folder, side by side with the model.
+#include <cmath>
+#include <csignal>
+
+#include "cli/check_report.h"
+#include "cli/commands.h"
+#include "cli/held_design.h"
+#include "cli/nec_engine.h"
+#include "cli/nec_study.h"
+#include "cli/usage_error.h"
+
+namespace cli {
+namespace {
+
+std::string check_help() {
+  return "Runs the NEC-2 engine nec2c (Debian package nec2c; found on PATH, or --nec2c PATH) on "
+         "decks of the design over a perfect ground, the model's ground loss added in series.\n"
+         "Tuned: the coil reactance that makes NEC-2 resonant at --freq (the coil's loss kept), "
+         "the inductance and turns the model winds for it, the radiation resistance (NEC-2's "
+         "feed resistance without coil and conductor loss), the feed resistance with them, the "
+         "efficiency and dB against the quarter-wave vertical. Also the frequency where NEC-2 "
+         "with the model's own coil is resonant.\n"
+         "Converged: the segments are halved, the coil's span too, while NEC-2's rules allow, "
+         "until the tuned reactance changes by less than " +
+         note_text(kConverged * 100) +
+         " %. The coil is a lumped load on a span whose radius is graded from the lower "
+         "conductor's to the upper's; the lower conductor's, the upper conductor's and the "
+         "coil's own radius are reported beside it as part of NEC-2's uncertainty.\n"
+         "--json and --csv give the same figures at full precision.";
+}
+
+std::vector<Argument> check_arguments(Invocation& invocation) {
+  return {option("--nec2c", "the NEC-2 engine to run (default: nec2c on PATH)", "PATH",
+                 invocation.check.nec2c)};
+}
+
+// Ends the process by `signal` as if it had not been caught.
+[[noreturn]] void end_by(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  throw UsageError("check: interrupted");
+}
+
+Outcome run_check(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+  const Form form = output_form(invocation);
+  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+  const model::Design& d = held.design;
+  if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
+    throw UsageError(
+        "check: no NEC-2 check for this design: the coil is as long as the antenna or longer");
+  }
+  const std::string path = nec2c_path(invocation.check.nec2c);
+  NecStudy study;
+  int interrupted = 0;
+  {
+    const SignalCatcher catcher;
+    try {
+      Nec2cEngine engine(path);
+      study = nec_study(engine, d);
+    } catch (const EngineInterrupted& e) {
+      interrupted = e.signal;  // the engine's folder is gone once here
+    }
+  }
+  if (interrupted != 0) end_by(interrupted);
+  Outcome outcome{check_output(form, d, study, path), std::move(held.notes)};
+  for (const auto& w : study.warnings) outcome.notes.push_back("NEC-2 reports: " + w);
+  if (std::isnan(study.tuned.reactance)) {
+    outcome.notes.push_back(
+        "NEC-2 finds no resonance with coil reactances from 0.25 to 3 times "
+        "the model's");
+  }
+  return outcome;
+}
+
+}  // namespace
+
+const Command kCheckCommand = {
+    "check",
+    "NEC-2's converged second opinion on the design, from nec2c, side by side with the model "
+    "(see check --help)",
+    check_arguments, check_help, run_check};
+
+}  // namespace cli
