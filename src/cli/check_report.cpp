@@ -152,6 +152,8 @@ std::string json(const model::Design& d, const NecStudy& s) {
     diff[c.key] = json_number(difference(c));
   }
   nec["feed-x"] = json_number(s.tuned.lossy.feed.imag());
+  nec["coil-load-r"] = json_number(s.tuned.load.real());
+  nec["coil-load-x"] = json_number(s.tuned.load.imag());
   nlohmann::ordered_json others = nlohmann::ordered_json::array();
   for (const RepresentationAnswer& r : s.others) {
     others.push_back({{"coil-radius", coil_radius_choice(r.radius).key},

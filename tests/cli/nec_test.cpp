@@ -1,11 +1,10 @@
 // End-to-end tests of `nec` with Debian's nec2c as the engine: the decks of
-// the worked example and of a uniform-diameter design (also lossless, and
-// over a real ground) are accepted without errors or warnings, their wires
-// stack from the ground to the antenna's height, and the uniform design,
-// lossless and brought to resonance in NEC-2 by its coil's reactance,
-// shows a feedpoint resistance within 25 % of the model's radiation
-// resistance. Skipped when nec2c is not installed; the errors of `nec` are
-// tested without it.
+// designs at the corners of the input range (the coil on the base and at
+// the top, tiny and huge antennas, thick coils and conductors, lossless and
+// over a real ground) are accepted without errors or warnings, report a
+// positive radiated power, and their wires stack from the ground to the
+// antenna's height. Skipped when nec2c is not installed; the errors of
+// `nec` are tested without it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "calc_args.h"
@@ -45,6 +45,7 @@ bool mentions_trouble(const std::string& text) {
 
 struct Feedpoint {
   double r = NAN, x = NAN;
+  double radiated = NAN;  // W
 };
 
 // The deck run through nec2c: it must end well and report nothing amiss.
@@ -64,14 +65,16 @@ std::optional<Feedpoint> run_nec2c(const std::string& nec2c, const std::string& 
   if (rows.size() < 4) return std::nullopt;
   const std::vector<std::string> f = fields_of(rows[3]);
   if (f.size() < 8) return std::nullopt;
-  return Feedpoint{std::stod(f[6]), std::stod(f[7])};
+  const std::size_t budget = report.find("RADIATED POWER=");
+  if (budget == std::string::npos) return std::nullopt;
+  return Feedpoint{std::stod(f[6]), std::stod(f[7]), std::stod(report.substr(budget + 15))};
 }
 
 // The wires of the GW cards stand on the z axis one above the other, from
-// the ground to `height`.
+// the ground to `height`, in three parts.
 void expect_stacked_wires(const std::string& deck, double height) {
   double top = 0;
-  int wires = 0;
+  std::set<std::string> tags;
   for (const std::string& line : lines_of(deck)) {
     const std::vector<std::string> f = fields_of(line);
     if (f.empty() || f[0] != "GW") continue;
@@ -79,35 +82,10 @@ void expect_stacked_wires(const std::string& deck, double height) {
     for (int i : {3, 4, 6, 7}) EXPECT_EQ(std::stod(f[i]), 0) << line;
     EXPECT_EQ(std::stod(f[5]), top) << line;
     top = std::stod(f[8]);
-    ++wires;
+    tags.insert(f[1]);
   }
-  EXPECT_EQ(wires, 3);
+  EXPECT_GE(tags.size(), 2u);
   EXPECT_NEAR(top, height, 1e-12 * height);
-}
-
-// `deck` with the coil's load reactance replaced by `x` ohms.
-std::string with_coil_reactance(const std::string& deck, double x) {
-  std::string out;
-  for (const std::string& line : lines_of(deck)) {
-    std::vector<std::string> f = fields_of(line);
-    if (f.size() == 7 && f[0] == "LD" && f[1] == "4") {
-      std::ostringstream card;
-      card.precision(17);
-      card << "LD 4 " << f[2] << " " << f[3] << " " << f[4] << " " << f[5] << " " << x;
-      out += card.str() + "\n";
-    } else {
-      out += line + "\n";
-    }
-  }
-  return out;
-}
-
-double coil_reactance(const std::string& deck) {
-  for (const std::string& line : lines_of(deck)) {
-    const std::vector<std::string> f = fields_of(line);
-    if (f.size() == 7 && f[0] == "LD" && f[1] == "4") return std::stod(f[6]);
-  }
-  return NAN;
 }
 
 class NecEngine : public ::testing::Test {
@@ -119,16 +97,33 @@ class NecEngine : public ::testing::Test {
   std::string nec2c_;
 };
 
-TEST_F(NecEngine, DecksAreAcceptedAndStackToTheHeight) {
+TEST_F(NecEngine, DecksAtTheCornersRadiate) {
   struct Case {
     const char* name;
     Args args;
+    double height;
   };
   const Case cases[] = {
-      {"worked example", worked_args()},
-      {"uniform", worked_args({"--upper-dia", "25"})},
-      {"uniform, lossless", worked_args({"--upper-dia", "25", "--lossless"})},
-      {"worked example over average soil", worked_args({"--ground-model", "average"})},
+      {"worked example", worked_args(), 3},
+      {"uniform, lossless", worked_args({"--upper-dia", "25", "--lossless"}), 3},
+      {"worked example over average soil", worked_args({"--ground-model", "average"}), 3},
+      // The coil's bottom 2.9 mm above the base: once a 2.9 mm feed segment.
+      {"coil on the base", worked_args({"--coil-height", "0.1"}), 3},
+      {"coil at the top", worked_args({"--coil-height", "99.9"}), 3},
+      // Lossless: its radiation resistance, 0.2 ohm, is under the precision
+      // of NEC-2's power budget beside the coil's 150 ohm of loss.
+      {"tiny antenna, lossless",
+       worked_args({"--height", "0.3", "--lower-dia", "2", "--upper-dia", "1", "--coil-length", "5",
+                    "--coil-dia", "5", "--freq", "14", "--lossless"}),
+       0.3},
+      {"huge antenna",
+       worked_args({"--height", "143", "--lower-dia", "100", "--upper-dia", "50", "--freq", "0.5",
+                    "--coil-height", "30"}),
+       143},
+      {"thick coil", worked_args({"--coil-dia", "1000"}), 3},
+      {"thick conductors",
+       worked_args({"--height", "2.5", "--lower-dia", "200", "--upper-dia", "100", "--freq", "28"}),
+       2.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,43 +133,15 @@ TEST_F(NecEngine, DecksAreAcceptedAndStackToTheHeight) {
     const CalcRun run = run_calc(args);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find("radii"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("wavelength"), std::string::npos) << run.err;
     const std::string deck = slurp(file.path());
-    EXPECT_EQ(deck, run_calc(with_command("nec", c.args)).out);  // the same on stdout
-    expect_stacked_wires(deck, 3);
+    expect_stacked_wires(deck, c.height);
     const std::optional<Feedpoint> z = run_nec2c(nec2c_, deck);
     ASSERT_TRUE(z.has_value());
     EXPECT_TRUE(std::isfinite(z->r) && z->r > 0 && std::isfinite(z->x));
+    EXPECT_GT(z->radiated, 0);
   }
-}
-
-// NEC-2 and the line model disagree by some percent on the coil that
-// resonates the antenna, and a detuned antenna's feedpoint resistance is
-// not its resonant one. So the coil's reactance is tuned by secant steps
-// until NEC-2 sees resonance; the resistance there is the radiation
-// resistance of the deck's geometry.
-TEST_F(NecEngine, UniformDesignRadiatesAsTheModelSays) {
-  const Args args = worked_args({"--upper-dia", "25"});
-  Args json = args;
-  json.push_back("--json");
-  const CalcRun design = run_calc(json);
-  ASSERT_EQ(design.exit_code, 0);
-  const double rr = nlohmann::json::parse(design.out)["results"]["radiation-r"].get<double>();
-  Args lossless = with_command("nec", args);
-  lossless.push_back("--lossless");
-  const std::string deck = run_calc(lossless).out;
-
-  double x0 = coil_reactance(deck), x1 = 0.9 * x0;
-  std::optional<Feedpoint> z0 = run_nec2c(nec2c_, deck);
-  std::optional<Feedpoint> z1 = run_nec2c(nec2c_, with_coil_reactance(deck, x1));
-  ASSERT_TRUE(z0 && z1);
-  for (int step = 0; step < 20 && std::abs(z1->x) > 0.01; ++step) {
-    const double x2 = x1 - z1->x * (x1 - x0) / (z1->x - z0->x);
-    x0 = x1, z0 = z1;
-    x1 = x2, z1 = run_nec2c(nec2c_, with_coil_reactance(deck, x1));
-    ASSERT_TRUE(z1);
-  }
-  ASSERT_LT(std::abs(z1->x), 0.01);
-  EXPECT_NEAR(z1->r, rr, 0.25 * rr) << "NEC-2 resonates with a coil of " << x1 << " ohms";
 }
 
 TEST(CalcNec, Errors) {

@@ -1,0 +1,212 @@
+// End-to-end tests of `check`. With Debian's nec2c: the uniform worked
+// example converges to the coil reactance measured by hand with nec2c
+// (1313 ohm, for conductors of 10 mm), the tuned coil, put into the `nec`
+// deck and run through nec2c independently, leaves less than 1 ohm of feed
+// reactance, and the stepped worked example's answer lies between those of
+// the span with the upper and with the lower conductor's radius. Without
+// nec2c: a missing engine, an engine that fails or writes garbage, and a
+// signal during the run each end the command with its temporary folder
+// removed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "calc_args.h"
+#include "calc_process.h"
+
+extern char** environ;
+
+namespace cli_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory under the temporary directory, removed with the object.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "quendral-check-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  bool empty() const { return fs::is_empty(path_); }
+  // An executable shell script `name` holding `body`.
+  std::string script(const std::string& name, const std::string& body) const {
+    const std::string file = path_ + "/" + name;
+    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    chmod(file.c_str(), 0755);
+    return file;
+  }
+
+ private:
+  std::string path_;
+};
+
+std::vector<std::string> fields_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> f;
+  for (std::string s; in >> s;) f.push_back(s);
+  return f;
+}
+
+class CheckWithNec2c : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nec2c_ = find_in_path("nec2c");
+    if (nec2c_.empty()) GTEST_SKIP() << "nec2c not installed";
+  }
+  nlohmann::json check_json(const Args& args, const std::string& tmpdir) {
+    Args a = with_command("check", args);
+    a.push_back("--json");
+    const CalcRun run = run_calc(a, {"TMPDIR=" + tmpdir});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("NEC-2 reports"), std::string::npos) << run.err;
+    return nlohmann::json::parse(run.out, nullptr, false);
+  }
+  // NEC-2's feed reactance with the `nec` deck's coil load replaced by `load`.
+  double feed_reactance_with(const Args& args, double r, double x) {
+    const std::string deck = run_calc(with_command("nec", args)).out;
+    std::string changed;
+    std::istringstream in(deck);
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> f = fields_of(line);
+      if (f.size() == 7 && f[0] == "LD" && f[1] == "4") {
+        const double n = std::stod(f[4]);
+        std::ostringstream card;
+        card.precision(17);
+        card << "LD 4 2 1 " << f[4] << " " << r / n << " " << x / n;
+        line = card.str();
+      }
+      changed += line + "\n";
+    }
+    const TempFile deck_file(changed);
+    const TempFile out("");
+    EXPECT_EQ(run_program(nec2c_, {"-i", deck_file.path(), "-o", out.path()}).exit_code, 0);
+    std::ifstream report(out.path());
+    std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find("ANTENNA INPUT PARAMETERS");
+    const std::vector<std::string> rows = lines_of(text.substr(at == std::string::npos ? 0 : at));
+    if (at == std::string::npos || rows.size() < 4) return NAN;
+    const std::vector<std::string> f = fields_of(rows[3]);
+    return f.size() < 8 ? NAN : std::stod(f[7]);
+  }
+  std::string nec2c_;
+};
+
+TEST_F(CheckWithNec2c, UniformDesignConvergesAndIsTuned) {
+  const TempDir tmp;
+  const Args uniform = worked_args({"--lower-dia", "10", "--upper-dia", "10"});
+  const nlohmann::json doc = check_json(uniform, tmp.path());
+  ASSERT_TRUE(doc.is_object());
+  const auto& nec = doc["check"]["nec2"];
+  EXPECT_TRUE(doc["check"]["convergence"]["converged"].get<bool>());
+  EXPECT_NEAR(nec["coil-reactance"].get<double>(), 1313, 0.01 * 1313);
+  EXPECT_LT(std::abs(nec["feed-x"].get<double>()), 1);
+  // The same coil in the deck of `nec`, run here: still resonant.
+  const double x = feed_reactance_with(uniform, nec["coil-load-r"].get<double>(),
+                                       nec["coil-load-x"].get<double>());
+  EXPECT_LT(std::abs(x), 1);
+  EXPECT_TRUE(tmp.empty());
+}
+
+TEST_F(CheckWithNec2c, SteppedAnswerLiesBetweenTheConductorsRadii) {
+  const TempDir tmp;
+  const nlohmann::json doc = check_json(worked_args(), tmp.path());
+  ASSERT_TRUE(doc.is_object());
+  const double chosen = doc["check"]["nec2"]["coil-reactance"].get<double>();
+  double lower = NAN, upper = NAN;
+  for (const auto& other : doc["check"]["other-representations"]) {
+    if (other["coil-radius"] == "lower") lower = other["coil-reactance"].get<double>();
+    if (other["coil-radius"] == "upper") upper = other["coil-reactance"].get<double>();
+  }
+  EXPECT_LT(lower, chosen);
+  EXPECT_LT(chosen, upper);
+  EXPECT_LT(std::abs(doc["check"]["nec2"]["feed-x"].get<double>()), 1);
+  EXPECT_TRUE(tmp.empty());
+}
+
+TEST(CheckEngine, MissingOrFailingEngineEndsWithOneLine) {
+  const TempDir bin;
+  const std::string fails = bin.script("fails", "echo 'deck rejected' >&2\nexit 3");
+  const std::string garbage = bin.script("garbage", "echo garbage > \"$4\"");
+  const std::string silent = bin.script("silent", "exit 0");
+  struct Case {
+    const char* name;
+    Args extra;
+    std::vector<std::string> env;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"not on PATH", {}, {"PATH=" + bin.path() + "/none"}, "install the Debian package nec2c"},
+      {"bad --nec2c", {"--nec2c", bin.path() + "/none"}, {}, "install the Debian package nec2c"},
+      {"a folder as --nec2c", {"--nec2c", bin.path()}, {}, "is not an executable program"},
+      {"non-zero exit", {"--nec2c", fails}, {}, "failed (exit status 3): deck rejected"},
+      {"garbled output", {"--nec2c", garbage}, {}, "output cannot be read"},
+      {"no output", {"--nec2c", silent}, {}, "wrote no output"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir tmp;
+    std::vector<std::string> env = c.env;
+    env.push_back("TMPDIR=" + tmp.path());
+    expect_usage_error(run_calc(with_command("check", worked_args(c.extra)), env), c.message);
+    EXPECT_TRUE(tmp.empty());
+  }
+}
+
+// quendral-calc check with an engine that says it started and then waits;
+// the signal arrives while it waits.
+TEST(CheckEngine, SignalDuringTheRunRemovesTheFolder) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    const TempDir bin, tmp;
+    const std::string started = bin.path() + "/started";
+    const std::string engine = bin.script("slow", "touch '" + started + "'\nexec sleep 30");
+    std::vector<std::string> args = {QUENDRAL_CALC_EXE, "check", "--nec2c", engine};
+    for (const auto& a : worked_args()) args.push_back(a);
+    std::vector<std::string> env = {"TMPDIR=" + tmp.path(), "PATH=/usr/bin:/bin"};
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; i < 500 && !fs::exists(started); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(fs::exists(started));
+    EXPECT_FALSE(tmp.empty());  // the engine's folder, while it runs
+    kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_TRUE(tmp.empty());
+  }
+}
+
+}  // namespace
+}  // namespace cli_test
