@@ -82,10 +82,10 @@ std::string others_table(const NecStudy& s) {
 }
 
 std::string table(const model::Design& d, const NecStudy& s, const std::string& engine) {
-  std::string out = "NEC-2 (" + engine +
-                    ") beside the model; the coil in NEC-2 is a lumped load "
-                    "on its span, " +
-                    std::string(coil_radius_choice(kChosenRadius).description) + ".\n\n";
+  std::string out = "NEC-2 (" + engine + ") beside the model, over a perfect ground\n" +
+                    "with the model's ground loss added. The coil in NEC-2 is a lumped load\n" +
+                    "on its span, " + std::string(coil_radius_choice(kChosenRadius).description) +
+                    ".\n\n";
   out += line("",
               " " + display::pad_left("Model", kValueWidth) + " " +
                   display::pad_left("NEC-2", kValueWidth) + " " +

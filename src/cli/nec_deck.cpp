@@ -72,11 +72,11 @@ std::vector<NecWire> wires_of(const Mesh& mesh) {
 }
 
 // Percent figures measured with nec2c on the worked example and the reference
-// designs (see the accuracy notes of the project): how far NEC-2's tuned coil
+// designs (the accuracy section of the README): how far NEC-2's tuned coil
 // reactance moves between its refinements, and between the coil's
 // representations, for stepped and for uniform conductors.
-constexpr double kStepRefinementSpread = 4;       // percent
-constexpr double kStepRepresentationSpread = 40;  // percent
+constexpr double kStepRefinementSpread = 1.5;     // percent
+constexpr double kStepRepresentationSpread = 20;  // percent
 constexpr double kUniformSpread = 0.5;            // percent
 
 }  // namespace
@@ -84,13 +84,14 @@ constexpr double kUniformSpread = 0.5;            // percent
 std::string accuracy_caution(const model::Design& d) {
   if (d.DIA1 != d.DIA2) {
     return "NEC-2 handles steps in wire radius poorly: with lower-dia " + note_text(d.DIA1) +
-           " mm and upper-dia " + note_text(d.DIA2) + " mm its coil reactance moved by up to " +
-           note_text(kStepRefinementSpread) + " % between refinements and by up to " +
+           " mm and upper-dia " + note_text(d.DIA2) +
+           " mm, in the stepped designs measured its tuned coil reactance moved by up to " +
+           note_text(kStepRefinementSpread) + " % when the segments were halved and by up to " +
            note_text(kStepRepresentationSpread) +
-           " % with the radius of the loaded span in the designs measured; quendral-calc check "
-           "gives this design's figures";
+           " % when the coil's span took either conductor's radius instead of the graded one; "
+           "quendral-calc check gives this design's figures";
   }
-  return "with uniform conductors NEC-2's coil reactance converged within " +
+  return "with uniform conductors NEC-2's tuned coil reactance converged within " +
          note_text(kUniformSpread) +
          " % in the designs measured; quendral-calc check gives this design's figures";
 }
