@@ -1,16 +1,16 @@
 // The plot area is a grid of dots (one per cell in ASCII, 2 x 4 per cell in
 // braille); consecutive defined points are joined with Bresenham lines so a
-// sparse sweep still reads as a curve.
+// sparse sweep still reads as a curve. Scaling is left to chart_axis, whose
+// positions are always within the grid.
 #include "cli/plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string_view>
 
-#include "display/real_format.h"
+#include "cli/chart_axis.h"
 #include "display/text.h"
 
 namespace cli {
@@ -19,92 +19,19 @@ namespace {
 constexpr int kMinColumns = 40;
 constexpr int kMinRows = 4;
 constexpr int kMinPlotColumns = 10;
-constexpr double kTickSlack = 1e-9;
+constexpr int kLegendRun = 3;  // glyphs drawn before a legend's text
 
 struct Glyphs {
   std::string_view vertical, tick_left, corner, horizontal, tick_down;
+  std::string_view band, band_tick;  // the horizontal axis under a band
+  std::string_view reference;        // a reference line's empty cells
 };
-constexpr Glyphs kAscii = {"|", "+", "+", "-", "+"};
-constexpr Glyphs kBox = {"\u2502", "\u2524", "\u2514", "\u2500", "\u252c"};
+constexpr Glyphs kAscii = {"|", "+", "+", "-", "+", "=", "+", "."};
+constexpr Glyphs kBox = {"\u2502", "\u2524", "\u2514", "\u2500",
+                         "\u252c", "\u2550", "\u2564", "\u2504"};
 
 // Bits of the braille dots, [column][row from the top] within a cell.
 constexpr std::uint8_t kBrailleBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
-
-struct Range {
-  double lo, hi;
-};
-
-// Ticks at origin + k * step for first <= k <= last. The origin is 0 (ticks
-// at round values) unless the range lies too far from 0 for whole-number
-// multiples of its step.
-struct Ticks {
-  double origin, step;
-  long first, last;
-  int decimals;
-  double value(long k) const { return origin + static_cast<double>(k) * step; }
-};
-
-constexpr double kMaxTickIndex = 1e15;
-
-double nice_step(double span, int target) {
-  const double raw = span / std::max(target, 1);
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  const double fraction = raw / magnitude;
-  const double nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
-  return nice * magnitude;
-}
-
-int step_decimals(double step) {
-  return std::max(0, static_cast<int>(-std::floor(std::log10(step) + kTickSlack)));
-}
-
-Range finite_range(const std::vector<double>& values) {
-  Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-  for (double v : values) {
-    if (!std::isfinite(v)) continue;
-    r.lo = std::min(r.lo, v);
-    r.hi = std::max(r.hi, v);
-  }
-  if (r.lo > r.hi) return {0, 1};
-  if (r.lo == r.hi) {
-    const double pad = r.lo == 0 ? 1 : std::fabs(r.lo) * 0.1;
-    return {r.lo - pad, r.hi + pad};
-  }
-  return r;
-}
-
-bool round_ticks_fit(Range range, double step) {
-  return std::fabs(range.lo / step) < kMaxTickIndex && std::fabs(range.hi / step) < kMaxTickIndex;
-}
-
-// The two ends of `range` as ticks.
-Ticks end_ticks(Range range) {
-  const double span = range.hi - range.lo;
-  return {range.lo, span, 0, 1, step_decimals(span)};
-}
-
-// Ticks inside `range`.
-Ticks inner_ticks(Range range, int target) {
-  const double step = nice_step(range.hi - range.lo, target);
-  if (!round_ticks_fit(range, step)) return end_ticks(range);
-  return {0, step, static_cast<long>(std::ceil(range.lo / step - kTickSlack)),
-          static_cast<long>(std::floor(range.hi / step + kTickSlack)), step_decimals(step)};
-}
-
-// Ticks whose first and last enclose `range`; the range is widened to them.
-Ticks outer_ticks(Range& range, int target) {
-  const double step = nice_step(range.hi - range.lo, target);
-  if (!round_ticks_fit(range, step)) return end_ticks(range);
-  Ticks t{0, step, static_cast<long>(std::floor(range.lo / step + kTickSlack)),
-          static_cast<long>(std::ceil(range.hi / step - kTickSlack)), step_decimals(step)};
-  if (t.last == t.first) ++t.last;
-  range = {t.value(t.first), t.value(t.last)};
-  return t;
-}
-
-int to_index(double v, Range r, int count) {
-  return static_cast<int>(std::lround((v - r.lo) / (r.hi - r.lo) * (count - 1)));
-}
 
 void trim_right(std::string& line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -156,12 +83,16 @@ class DotGrid {
     }
   }
 
-  std::string row_text(int row) const {
+  // The cell row holding dot row y (from the bottom).
+  int cell_row(int y) const { return rows_ - 1 - y / sy_; }
+
+  // Row `row` of cells; a cell without dots shows `empty`.
+  std::string row_text(int row, std::string_view empty = " ") const {
     std::string text;
     for (int c = 0; c < cols_; ++c) {
       const std::uint8_t bits = bits_[static_cast<std::size_t>(row) * cols_ + c];
       if (bits == 0) {
-        text += ' ';
+        text += empty;
       } else {
         text += sx_ == 1 ? std::string("*") : braille(bits);
       }
@@ -174,16 +105,16 @@ class DotGrid {
   std::vector<std::uint8_t> bits_;
 };
 
-void draw_curve(DotGrid& grid, const Chart& chart, Range xr, Range yr) {
+void draw_curve(DotGrid& grid, const Chart& chart, AxisRange xr, AxisRange yr) {
   bool have_last = false;
   int last_x = 0, last_y = 0;
   for (std::size_t i = 0; i < chart.x.size() && i < chart.y.size(); ++i) {
-    if (!std::isfinite(chart.y[i])) {
+    if (!std::isfinite(chart.x[i]) || !std::isfinite(chart.y[i])) {
       have_last = false;
       continue;
     }
-    const int x = to_index(chart.x[i], xr, grid.dot_cols());
-    const int y = to_index(chart.y[i], yr, grid.dot_rows());
+    const int x = axis_index(chart.x[i], xr, grid.dot_cols());
+    const int y = axis_index(chart.y[i], yr, grid.dot_rows());
     if (have_last) {
       grid.line(last_x, last_y, x, y);
     } else {
@@ -195,14 +126,65 @@ void draw_curve(DotGrid& grid, const Chart& chart, Range xr, Range yr) {
   }
 }
 
+// The first `columns - 1` characters of `text`, a UTF-8 sequence counting once.
+std::string fitted(const std::string& text, int columns) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts_character = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts_character && ++count > columns - 1) return text.substr(0, i);
+  }
+  return text;
+}
+
+bool band_is_drawn(const Chart& chart) {
+  return chart.band && std::isfinite(chart.band->from) && std::isfinite(chart.band->to) &&
+         chart.band->from <= chart.band->to;
+}
+
+bool reference_is_drawn(const Chart& chart) {
+  return chart.reference && std::isfinite(chart.reference->y);
+}
+
+// The y axis: its range, ticks and a label for each row of the plot area.
+struct YAxis {
+  AxisRange range;
+  AxisTicks ticks;
+  std::vector<std::string> labels;  // one a row, from the top; most empty
+  std::size_t label_width = 0;
+};
+
+YAxis y_axis(const Chart& chart, int rows, int columns) {
+  AxisRange range = value_range(chart.y, chart.y_title);
+  if (reference_is_drawn(chart)) range = range_including(range, chart.reference->y, chart.y_title);
+  const AxisTicks ticks = outer_ticks(range, rows / 5, chart.y_title);
+  YAxis axis{range, ticks, std::vector<std::string>(static_cast<std::size_t>(rows)), 0};
+  for (long k = axis.ticks.first; k <= axis.ticks.last; ++k) {
+    const std::string text = axis.ticks.label(k);
+    const int row = rows - 1 - axis_index(axis.ticks.value(k), range, rows);
+    axis.labels[static_cast<std::size_t>(row)] = text;
+    axis.label_width = std::max(axis.label_width, text.size());
+  }
+  // Labels, a blank and the axis leave at least kMinPlotColumns of plot.
+  if (static_cast<int>(axis.label_width) > columns - 3 - kMinPlotColumns) {
+    throw chart_error(chart.y_title,
+                      "its tick labels are too wide for " + std::to_string(columns) + " columns");
+  }
+  return axis;
+}
+
 // The line of x tick labels, each centred under its tick when it fits.
-std::string x_label_line(const Ticks& t, Range xr, int offset, int plot_cols) {
+std::string x_label_line(const AxisTicks& t, AxisRange xr, int offset, int plot_cols,
+                         std::string_view title) {
   std::string line(static_cast<std::size_t>(offset + plot_cols), ' ');
   int free_from = 0;
   for (long k = t.first; k <= t.last; ++k) {
-    const std::string text = display::format_real(t.value(k), 0, t.decimals);
+    const std::string text = t.label(k);
     const int len = static_cast<int>(text.size());
-    const int centre = offset + to_index(t.value(k), xr, plot_cols);
+    if (len > static_cast<int>(line.size())) {
+      throw chart_error(title, "its tick labels are too wide for " +
+                                   std::to_string(line.size() + 1) + " columns");
+    }
+    const int centre = offset + axis_index(t.value(k), xr, plot_cols);
     const int start = std::clamp(centre - len / 2, 0, static_cast<int>(line.size()) - len);
     if (start < free_from) continue;
     line.replace(static_cast<std::size_t>(start), text.size(), text);
@@ -212,8 +194,32 @@ std::string x_label_line(const Ticks& t, Range xr, int offset, int plot_cols) {
   return line;
 }
 
-std::string fitted(const std::string& title, int columns) {
-  return title.substr(0, static_cast<std::size_t>(columns - 1));
+// The horizontal axis: ticks, and the band's stretch in its own glyphs.
+std::string x_axis_line(const Chart& chart, const AxisTicks& t, AxisRange xr, int label_width,
+                        int plot_cols, const Glyphs& g) {
+  std::vector<bool> tick_at(static_cast<std::size_t>(plot_cols), false);
+  for (long k = t.first; k <= t.last; ++k) {
+    tick_at[static_cast<std::size_t>(axis_index(t.value(k), xr, plot_cols))] = true;
+  }
+  int band_from = plot_cols, band_to = -1;  // none
+  if (band_is_drawn(chart) && chart.band->to >= xr.lo && chart.band->from <= xr.hi) {
+    band_from = axis_index(chart.band->from, xr, plot_cols);
+    band_to = axis_index(chart.band->to, xr, plot_cols);
+  }
+  std::string axis =
+      std::string(static_cast<std::size_t>(label_width) + 1, ' ') + std::string(g.corner);
+  for (int c = 0; c < plot_cols; ++c) {
+    const bool in_band = c >= band_from && c <= band_to;
+    const bool tick = tick_at[static_cast<std::size_t>(c)];
+    axis += in_band ? (tick ? g.band_tick : g.band) : (tick ? g.tick_down : g.horizontal);
+  }
+  return axis;
+}
+
+std::string legend_line(int offset, std::string_view glyph, const std::string& label, int columns) {
+  std::string line(static_cast<std::size_t>(offset), ' ');
+  for (int i = 0; i < kLegendRun; ++i) line += glyph;
+  return fitted(line + " " + label, columns) + "\n";
 }
 
 }  // namespace
@@ -223,43 +229,41 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   const int rows = std::max(style.rows, kMinRows);
   const Glyphs& g = style.unicode ? kBox : kAscii;
 
-  Range yr = finite_range(chart.y);
-  const Ticks yt = outer_ticks(yr, rows / 5);
-  std::vector<std::string> y_labels(static_cast<std::size_t>(rows));
-  std::size_t label_width = 0;
-  for (long k = yt.first; k <= yt.last; ++k) {
-    const std::string text = display::format_real(yt.value(k), 0, yt.decimals);
-    y_labels[static_cast<std::size_t>(rows - 1 - to_index(yt.value(k), yr, rows))] = text;
-    label_width = std::max(label_width, text.size());
-  }
-  const int offset = static_cast<int>(label_width) + 2;  // labels, blank, axis
-  const int plot_cols = std::max(columns - 1 - offset, kMinPlotColumns);
+  const YAxis ya = y_axis(chart, rows, columns);
+  const int offset = static_cast<int>(ya.label_width) + 2;  // labels, blank, axis
+  const int plot_cols = columns - 1 - offset;
 
-  const Range xr = finite_range(chart.x);
-  const Ticks xt = inner_ticks(xr, plot_cols / 10);
+  const AxisRange xr = value_range(chart.x, chart.x_title);
+  const AxisTicks xt = inner_ticks(xr, plot_cols / 10, chart.x_title);
+  const std::string x_labels = x_label_line(xt, xr, offset, plot_cols, chart.x_title);
   DotGrid grid(plot_cols, rows, style.unicode);
-  draw_curve(grid, chart, xr, yr);
+  draw_curve(grid, chart, xr, ya.range);
+  const int reference_row =
+      reference_is_drawn(chart)
+          ? grid.cell_row(axis_index(chart.reference->y, ya.range, grid.dot_rows()))
+          : -1;
 
   std::string out = fitted(chart.y_title, columns) + "\n";
   for (int r = 0; r < rows; ++r) {
-    const std::string& label = y_labels[static_cast<std::size_t>(r)];
-    std::string line = display::pad_left(label, label_width) + " " +
-                       std::string(label.empty() ? g.vertical : g.tick_left) + grid.row_text(r);
+    const std::string& label = ya.labels[static_cast<std::size_t>(r)];
+    std::string line = display::pad_left(label, ya.label_width) + " " +
+                       std::string(label.empty() ? g.vertical : g.tick_left) +
+                       grid.row_text(r, r == reference_row ? g.reference : " ");
     trim_right(line);
     out += line + "\n";
   }
-  std::string axis = std::string(label_width + 1, ' ') + std::string(g.corner);
-  std::vector<bool> tick_at(static_cast<std::size_t>(plot_cols), false);
-  for (long k = xt.first; k <= xt.last; ++k) {
-    tick_at[static_cast<std::size_t>(to_index(xt.value(k), xr, plot_cols))] = true;
-  }
-  for (bool tick : tick_at) axis += tick ? g.tick_down : g.horizontal;
-  out += axis + "\n";
-  out += x_label_line(xt, xr, offset, plot_cols) + "\n";
+  out += x_axis_line(chart, xt, xr, static_cast<int>(ya.label_width), plot_cols, g) + "\n";
+  out += x_labels + "\n";
   const int title_start =
       std::max(0, offset + (plot_cols - static_cast<int>(chart.x_title.size())) / 2);
   std::string x_line = std::string(static_cast<std::size_t>(title_start), ' ') + chart.x_title;
   out += fitted(x_line, columns) + "\n";
+  if (band_is_drawn(chart) && !chart.band->label.empty()) {
+    out += legend_line(offset, g.band, chart.band->label, columns);
+  }
+  if (reference_is_drawn(chart) && !chart.reference->label.empty()) {
+    out += legend_line(offset, g.reference, chart.reference->label, columns);
+  }
   return out;
 }
 
