@@ -12,6 +12,7 @@
 #include "cli/chart_axis.h"
 #include "cli/xml_reader.h"
 #include "model/calculate.h"
+#include "tests/support/worked_example.h"
 
 namespace cli {
 namespace {
@@ -61,7 +62,7 @@ struct SheetCase {
 TEST(BuildSheetSvg, DrawnToTheStatedScales) {
   const SheetCase cases[] = {
       {"worked example",
-       {3, 25, 10, 100, 50, 50, 10, 7},
+       testutil::kWorkedExample,
        0.5 * 2.9,
        "scale 1:25",  // 1:20 would take 150 mm, more than the 137 mm there are
        "scale 1:2",
@@ -123,7 +124,7 @@ TEST(BuildSheetSvg, DrawnToTheStatedScales) {
 }
 
 TEST(BuildSheetSvg, CarriesTheFiguresAndWarnings) {
-  const model::Design d = model::design_for({3, 25, 10, 100, 50, 50, 10, 7});
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   BuildSheet sheet;
   sheet.figures = {{"Turns to wind", "37", "turns"}, {"Wire", "1.80", "mm <13 AWG>"}};
   sheet.warnings = {"Voltage across the coil: 3385 V RMS & 4787 V peak"};
@@ -143,7 +144,7 @@ TEST(BuildSheetSvg, CarriesTheFiguresAndWarnings) {
 }
 
 TEST(BuildSheetSvg, ManyLinesStayOnThePage) {
-  const model::Design d = model::design_for({3, 25, 10, 100, 50, 50, 10, 7});
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   BuildSheet sheet;
   for (int i = 0; i < 60; ++i) {
     sheet.figures.push_back({"Figure number " + std::to_string(i), "1234.56",
@@ -170,7 +171,7 @@ TEST(BuildSheetSvg, ManyLinesStayOnThePage) {
 TEST(BuildSheetSvg, DesignsWithoutAShapeAreRefused) {
   model::Design too_long = model::design_for({0.1, 25, 10, 200, 50, 50, 10, 7});
   EXPECT_THROW(render_build_sheet_svg(too_long, {}), DrawingError);
-  model::Design no_diameter = model::design_for({3, 25, 10, 100, 50, 50, 10, 7});
+  model::Design no_diameter = model::design_for(testutil::kWorkedExample);
   no_diameter.DIA2 = std::nan("");
   EXPECT_THROW(render_build_sheet_svg(no_diameter, {}), DrawingError);
 }

@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "model/calculate.h"
+#include "tests/support/worked_example.h"
 
 namespace cli {
 namespace {
 
 TEST(DesignCaption, NamesTheInputsAsTheHeaderRoundsThem) {
-  const model::Design d = model::design_for({3, 25, 10, 100, 50, 50, 10, 7});
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   EXPECT_EQ(design_caption(d),
             "height 3.00 m, lower-dia 25.0 mm, upper-dia 10.0 mm, coil-length 100 mm, "
             "coil-dia 50.0 mm, coil-height 50.0 %, ground 10.0 ohm, freq 7.00 MHz");

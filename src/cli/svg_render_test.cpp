@@ -14,6 +14,7 @@
 #include "cli/design_caption.h"
 #include "cli/svg_chart.h"
 #include "model/calculate.h"
+#include "tests/support/worked_example.h"
 
 namespace cli {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(SvgRender, BuildSheetsRenderWithoutErrors) {
   sheet.figures = {{"Turns to wind", "37", "turns"}, {"Wire", "1.80", "mm (13 AWG) <bare>"}};
   sheet.warnings = {"Voltage across the coil at 100 W: 3385 V RMS & 4787 V peak"};
   expect_renders("worked",
-                 render_build_sheet_svg(model::design_for({3, 25, 10, 100, 50, 50, 10, 7}), sheet));
+                 render_build_sheet_svg(model::design_for(testutil::kWorkedExample), sheet));
   expect_renders("tall",
                  render_build_sheet_svg(model::design_for({20, 40, 20, 150, 75, 30, 25, 1.8}), {}));
   expect_renders("whip",
