@@ -55,9 +55,11 @@ Heights checked_heights(const model::Design& d) {
   if (!std::isfinite(d.HC)) {
     throw DrawingError("cannot draw the build sheet: the coil is as long as the antenna or longer");
   }
-  const Heights h{d.L1, d.HC, d.L1 + d.CL / 1000, d.HA};
-  const bool shaped = positive(d.HA) && positive(d.CL) && positive(d.CD) && positive(d.DIA1) &&
-                      positive(d.DIA2) && std::isfinite(d.L1) && d.L1 >= 0 && h.coil_top <= d.HA;
+  // A coil at the very top may end an ulp or so above it.
+  const Heights h{d.L1, d.HC, std::min(d.L1 + d.CL / 1000, d.HA), d.HA};
+  const bool shaped = positive(d.HA) && std::isfinite(d.HA * 1000) && positive(d.CL) &&
+                      positive(d.CD) && positive(d.DIA1) && positive(d.DIA2) &&
+                      std::isfinite(d.L1) && d.L1 >= 0 && d.L1 + d.CL / 1000 <= d.HA * (1 + 1e-12);
   if (!shaped) {
     throw DrawingError(
         "cannot draw the build sheet: its heights and diameters are not all finite and positive");

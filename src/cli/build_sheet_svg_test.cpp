@@ -168,6 +168,19 @@ TEST(BuildSheetSvg, ManyLinesStayOnThePage) {
   });
 }
 
+TEST(BuildSheetSvg, CoilAtEitherEndIsDrawn) {
+  for (double k : {0.0, 100.0}) {
+    SCOPED_TRACE(k);
+    const model::Design d = model::design_for({3, 25, 10, 100, 50, k, 10, 7});
+    const XmlElement root = read_xml(render_build_sheet_svg(d, {}));
+    const XmlElement& coil = by_id(root, "coil");
+    const double ground = number(by_id(root, "ground"), "y1");
+    const double top = number(by_id(root, "upper-conductor"), "y");
+    // At the base, or with its top at the antenna's top (1:25, 4 mm long).
+    EXPECT_NEAR(number(coil, "y") + number(coil, "height"), k == 0 ? ground : top + 4, 0.011);
+  }
+}
+
 TEST(BuildSheetSvg, DesignsWithoutAShapeAreRefused) {
   model::Design too_long = model::design_for({0.1, 25, 10, 200, 50, 50, 10, 7});
   EXPECT_THROW(render_build_sheet_svg(too_long, {}), DrawingError);
