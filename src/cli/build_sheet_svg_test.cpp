@@ -10,12 +10,16 @@
 #include <cmath>
 
 #include "cli/chart_axis.h"
-#include "cli/xml_reader.h"
 #include "model/calculate.h"
 #include "tests/support/worked_example.h"
+#include "tests/support/xml_reader.h"
 
 namespace cli {
 namespace {
+
+using testutil::for_each_element;
+using testutil::read_xml;
+using testutil::XmlElement;
 
 const XmlElement& by_id(const XmlElement& root, const std::string& id) {
   const XmlElement* found = nullptr;

@@ -11,10 +11,14 @@
 #include <sstream>
 
 #include "cli/chart_axis.h"
-#include "cli/xml_reader.h"
+#include "tests/support/xml_reader.h"
 
 namespace cli {
 namespace {
+
+using testutil::for_each_element;
+using testutil::read_xml;
+using testutil::XmlElement;
 
 double number(const XmlElement& e, const char* attribute) {
   const std::string* text = e.attribute(attribute);

@@ -7,10 +7,13 @@
 
 #include <limits>
 
-#include "cli/xml_reader.h"
+#include "tests/support/xml_reader.h"
 
 namespace cli {
 namespace {
+
+using testutil::read_xml;
+using testutil::XmlElement;
 
 TEST(XmlEscaped, TextReadsBackAsWritten) {
   const struct {

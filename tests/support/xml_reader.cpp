@@ -1,10 +1,10 @@
 // A recursive-descent reader over the document's bytes. Nesting is limited
 // so a hostile document cannot exhaust the stack.
-#include "cli/xml_reader.h"
+#include "tests/support/xml_reader.h"
 
 #include <cstdint>
 
-namespace cli {
+namespace testutil {
 namespace {
 
 constexpr int kMaxDepth = 256;
@@ -268,4 +268,4 @@ void for_each_element(const XmlElement& root, const std::function<void(const Xml
   for (const XmlElement& child : root.children) for_each_element(child, visit);
 }
 
-}  // namespace cli
+}  // namespace testutil

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace cli {
+namespace testutil {
 
 struct XmlElement {
   std::string name;
@@ -37,4 +37,4 @@ XmlElement read_xml(std::string_view document);
 // Calls `visit` for `root` and every element below it, depth first.
 void for_each_element(const XmlElement& root, const std::function<void(const XmlElement&)>& visit);
 
-}  // namespace cli
+}  // namespace testutil

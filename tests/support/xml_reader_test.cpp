@@ -1,11 +1,11 @@
 // The strict XML reader the SVG tests rely on: it must read back what is
 // well formed, unescaping as XML does, and refuse each kind of fault, or the
 // SVG tests would pass on broken files.
-#include "cli/xml_reader.h"
+#include "tests/support/xml_reader.h"
 
 #include <gtest/gtest.h>
 
-namespace cli {
+namespace testutil {
 namespace {
 
 TEST(ReadXml, ReadsElementsAttributesAndText) {
@@ -71,4 +71,4 @@ TEST(ReadXml, DeepNestingIsRefusedNotOverflowed) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace testutil
