@@ -9,7 +9,7 @@
 // - every input is within its typed limits once entered (the height may be
 //   lowered to 0.24 wavelength), and none is ever infinite;
 // - the radiating efficiency lies within 0-100 % whenever the ground loss
-//   is not negative.
+//   it was calculated with is not negative.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -209,7 +209,10 @@ NOT_FUZZED void check_inputs(const model::Design& d) {
     const bool lowered_height = r.input == model::Input::kHA && d.F > 0 && v <= 72 / d.F;
     if (!lowered_height) fail();
   }
-  if (d.RG >= 0 && !std::isnan(d.EFF1) && (d.EFF1 < 0 || d.EFF1 > 1)) fail();
+  // The results are those of the last calculation, whose ground loss may
+  // since have been typed anew: RT tells the one it used.
+  const bool ground_not_negative = d.RT >= (d.RR + d.RIN) + d.RW;
+  if (ground_not_negative && !std::isnan(d.EFF1) && (d.EFF1 < 0 || d.EFF1 > 1)) fail();
 }
 
 NOT_FUZZED void check_frame(const console::Grid& grid, int col, int row, const model::Design& d) {
