@@ -9,7 +9,8 @@ namespace {
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
-constexpr char kLineEnd = '\r';  // marks the end of a typed line in the buffer
+constexpr char kLineEnd = '\r';       // marks the end of a typed line in the buffer
+constexpr char kNotAsciiShown = '?';  // a character that is not ASCII, typed
 
 bool in_range(int lo, int v, int hi) {
   return lo <= v && v <= hi;
@@ -18,6 +19,23 @@ bool in_range(int lo, int v, int hi) {
 bool is_printable(unsigned char c) {
   return c >= 32 && c <= 126;
 }
+
+bool is_not_ascii(const Key& key) {
+  return key.kind == Key::Kind::kNotAscii || (key.kind == Key::Kind::kChar && key.code >= 128);
+}
+
+// Sets a flag for the lifetime of the scope, also when it is left by an
+// exception.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 }  // namespace
 
@@ -115,7 +133,8 @@ char Console::read_key() {
     pending_scan_ = -1;
     return code;
   }
-  const Key key = next_key();
+  Key key = next_key();
+  while (is_not_ascii(key)) key = next_key();
   if (key.kind == Key::Kind::kExtended) {
     pending_scan_ = key.code;
     return 0;
@@ -123,39 +142,70 @@ char Console::read_key() {
   return static_cast<char>(key.code);
 }
 
-void Console::rub_out() {
-  line_.pop_back();
-  if (cursor_col_ > win_x1_) {
-    --cursor_col_;
-  } else if (cursor_row_ > win_y1_) {
-    --cursor_row_;
-    cursor_col_ = win_x2_;
-  } else {
-    return;  // the character scrolled out of the window; nothing to erase
+int Console::field_cells() const {
+  return (win_x2_ - field_col_ + 1) + (win_y2_ - field_row_) * win_width();
+}
+
+// Screen cell of field cell `index` (0-based, reading order in the window).
+void Console::field_cell(int index, int& col, int& row) const {
+  const int offset = (field_col_ - win_x1_) + index;
+  col = win_x1_ + offset % win_width();
+  row = field_row_ + offset / win_width();
+}
+
+void Console::start_field() {
+  if (cursor_col_ > win_x2_) new_line();  // a wrap was pending
+  field_col_ = cursor_col_;
+  field_row_ = cursor_row_;
+  if (field_cells() < 2 && !(field_col_ == win_x1_ && field_row_ == win_y1_)) {
+    new_line();
+    field_col_ = cursor_col_;
+    field_row_ = cursor_row_;
   }
-  grid_.at(cursor_col_, cursor_row_) = Cell{' ', attr_};
+  field_used_ = 0;
+}
+
+// Writes the end of line_ into the field, blanks what the editor wrote
+// before beyond it, and puts the cursor right after the text.
+void Console::show_field() {
+  const int capacity = field_cells() - 1;
+  const int length = static_cast<int>(line_.size());
+  const int shown = length < capacity ? length : capacity > 0 ? capacity : 0;
+  const int last = shown > field_used_ ? shown : field_used_;
+  int col = 0, row = 0;
+  for (int i = 0; i < last; ++i) {
+    field_cell(i, col, row);
+    const char c = i < shown ? line_[static_cast<std::size_t>(length - shown + i)] : ' ';
+    grid_.at(col, row) = Cell{c, attr_};
+  }
+  field_used_ = shown;
+  field_cell(shown, cursor_col_, cursor_row_);
 }
 
 void Console::edit_line() {
   line_.clear();
   line_pos_ = 0;
+  start_field();
+  const FlagScope editing(editing_);
   for (;;) {
     const Key key = next_key();
-    if (key.kind == Key::Kind::kExtended) continue;
-    const char c = static_cast<char>(key.code);
-    if (c == kEnter) {
+    const bool room = static_cast<int>(line_.size()) < kMaxLine;
+    if (is_not_ascii(key)) {
+      if (room) line_ += kNotAsciiShown;
+    } else if (key.kind == Key::Kind::kExtended) {
+      continue;
+    } else if (key.code == kEnter) {
       new_line();
       line_ += kLineEnd;
       return;
+    } else if (key.code == kBackspace) {
+      if (!line_.empty()) line_.pop_back();
+    } else if (key.code == kEscape) {
+      line_.clear();
+    } else if (is_printable(key.code) && room) {
+      line_ += static_cast<char>(key.code);
     }
-    if (c == kBackspace) {
-      if (!line_.empty()) rub_out();
-    } else if (c == kEscape) {
-      while (!line_.empty()) rub_out();
-    } else if (is_printable(key.code) && static_cast<int>(line_.size()) < kMaxLine) {
-      line_ += c;
-      put_char(c);
-    }
+    show_field();
   }
 }
 

@@ -40,7 +40,8 @@ class Console {
   // Background k mod 8.
   void set_background(int k);
   // Waits for a key and returns its character without echo. A key without a
-  // character returns 0, and its scan code on the next call.
+  // character returns 0, and its scan code on the next call. A character
+  // that is not ASCII is skipped: no command is one.
   char read_key();
 
   // Writes at the cursor in the current attribute. A character that falls
@@ -58,6 +59,16 @@ class Console {
   // Reads one real from the line buffer, taking a new line from the line
   // editor whenever nothing but blanks and line ends is left. On a token that
   // is not a valid number it returns 0 and sets the error status to 106.
+  //
+  // The line editor echoes into the cells from the cursor to the end of the
+  // window and never scrolls while editing: when the line is longer than
+  // those cells (less one, kept for the cursor) they show its end, so the
+  // text left of the cursor is always the end of what Enter hands to the
+  // reads. A prompt that leaves no such cell puts the field on the next row.
+  // Backspace deletes the last character, Esc the whole line; Enter ends it
+  // and is echoed as a line end (a one-row window is blanked). Other control
+  // keys and keys without a character are ignored; a character that is not
+  // ASCII is taken and shown as '?', so the token it is in is not a number.
   double read_real();
   // Returns the error status of the last numeric read and resets it to 0.
   int error_status();
@@ -69,6 +80,12 @@ class Console {
   int where_y() const { return cursor_row_ - win_y1_ + 1; }
   // Shows the grid now (otherwise it is shown before every key wait).
   void flush();
+  // While the line editor waits for a key: the line typed so far, exactly
+  // what Enter would hand to the reads ('?' for a character that is not
+  // ASCII). Empty otherwise.
+  std::string_view line_being_edited() const {
+    return editing_ ? std::string_view(line_) : std::string_view();
+  }
 
  private:
   int win_width() const { return win_x2_ - win_x1_ + 1; }
@@ -80,7 +97,10 @@ class Console {
 
   // Line editor: reads one line with echo into line_ and ends it with '\r'.
   void edit_line();
-  void rub_out();
+  void start_field();
+  int field_cells() const;
+  void show_field();
+  void field_cell(int index, int& col, int& row) const;
   bool skip_to_token();
   std::string take_token();
 
@@ -92,6 +112,9 @@ class Console {
   int pending_scan_ = -1;  // scan code due on the next read_key, if >= 0
   std::string line_;       // rest of the typed line, ending in '\r'
   std::size_t line_pos_ = 0;
+  bool editing_ = false;
+  int field_col_ = 1, field_row_ = 1;  // screen cell of the edit field's start
+  int field_used_ = 0;                 // field cells the editor has written
   int error_status_ = 0;
 };
 

@@ -176,6 +176,14 @@ TEST_F(ConsoleTest, ReadkeyGivesZeroThenTheScanCode) {
   EXPECT_THROW(con.read_key(), InputEnded);
 }
 
+TEST_F(ConsoleTest, ReadkeySkipsCharactersThatAreNotAscii) {
+  term.press(Key::not_ascii());
+  term.press(Key::ch(0xE9));
+  term.press(Key::ch('q'));
+  EXPECT_EQ(con.read_key(), 'q');
+  EXPECT_EQ(term.keys_left(), 0u);
+}
+
 TEST_F(ConsoleTest, ReadkeyDoesNotEcho) {
   term.type("xyz");
   con.read_key();
@@ -301,7 +309,6 @@ TEST_F(ReadRealTest, EditingKeys) {
        {Key::ch('8'), Key::scan(scan::kLeft), Key::scan(scan::kDelete), Key::ch('1')},
        81,
        "81    "},
-      {"non-ASCII bytes are ignored", {Key::ch('2'), Key::ch(0xE9), Key::ch('2')}, 22, "22    "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,6 +325,142 @@ TEST_F(ReadRealTest, EditingKeys) {
     Console again(t2);
     EXPECT_EQ(again.read_real(), c.value);
   }
+}
+
+TEST_F(ReadRealTest, ACharacterThatIsNotAsciiMakesItsTokenInvalid) {
+  const Key n = Key::not_ascii();
+  const struct {
+    const char* name;
+    std::vector<Key> keys;
+    const char* echo;
+  } cases[] = {
+      {"middle dot as decimal mark", {Key::ch('2'), n, Key::ch('5')}, "2?5"},
+      {"minus sign", {n, Key::ch('2'), Key::ch('0')}, "?20"},
+      {"a raw byte of 128 or more", {Key::ch('2'), Key::ch(0xE9), Key::ch('2')}, "2?2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessTerminal t(c.keys);
+    t.type(" 7\n");
+    Console fresh(t);
+    fresh.window(1, 25, 80, 25);
+    fresh.write("P ");
+    EXPECT_EQ(fresh.read_real(), 0);
+    EXPECT_EQ(fresh.error_status(), 106);
+    EXPECT_EQ(fresh.read_real(), 7) << "the rest of the line is read as usual";
+    EXPECT_EQ(fresh.error_status(), 0);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessTerminal t(c.keys);
+    Console fresh(t);
+    fresh.window(1, 25, 80, 25);
+    fresh.write("P ");
+    EXPECT_THROW(fresh.read_real(), InputEnded);
+    std::string echo;
+    for (int col = 3; col <= 5; ++col) echo += fresh.grid().at(col, 25).ch;
+    EXPECT_EQ(echo, c.echo);
+  }
+}
+
+// The one-row prompt line with a prompt of 44 columns: 36 cells are left,
+// one of them for the cursor.
+class LongLineTest : public ReadRealTest {
+ protected:
+  void SetUp() override {
+    ReadRealTest::SetUp();
+    con.write(kPrompt);
+  }
+  // Types `keys` and returns the prompt row as it is then.
+  std::string after(const std::string& keys) {
+    for (char c : keys) term.press(Key::ch(static_cast<unsigned char>(c)));
+    EXPECT_THROW(con.read_real(), InputEnded);
+    return row_text(25);
+  }
+  static constexpr const char* kPrompt = " Enter ground loss resistance, ohms ......  ";
+  static constexpr int kField = 45;  // first column after the prompt
+};
+
+TEST_F(LongLineTest, WindowShowsTheEndOfTheLine) {
+  const std::string row = after(std::string(40, '1') + "23");
+  EXPECT_EQ(row.substr(0, kField - 1), kPrompt) << "the prompt stays";
+  EXPECT_EQ(row.substr(kField - 1), std::string(33, '1') + "23 ");
+  EXPECT_EQ(term.cursor_col(), 80);
+}
+
+TEST_F(LongLineTest, BackspaceBringsHiddenCharactersBack) {
+  const std::string typed = std::string(40, '1') + std::string(25, '\b') + "2";
+  const std::string row = after(typed);
+  EXPECT_EQ(row.substr(kField - 1), std::string(15, '1') + "2" + std::string(20, ' '));
+  EXPECT_EQ(term.cursor_col(), kField + 16);
+  term.press(Key::ch(13));
+  EXPECT_EQ(con.read_real(), 1111111111111112.0);
+  EXPECT_EQ(con.error_status(), 0);
+}
+
+// Records the prompt row, the cursor and the edited line at every show.
+class RecordingTerminal : public Terminal {
+ public:
+  struct Frame {
+    std::string row;
+    int cursor_col;
+    std::string line;
+  };
+  explicit RecordingTerminal(std::string keys) : keys_(std::move(keys)) {}
+  void show(const Grid& grid, int col, int) override {
+    Frame f{"", col, std::string(console->line_being_edited())};
+    for (int c = 1; c <= kColumns; ++c) f.row += grid.at(c, 25).ch;
+    frames.push_back(f);
+  }
+  Key read_key() override {
+    if (next_ >= keys_.size()) throw InputEnded();
+    return Key::ch(static_cast<unsigned char>(keys_[next_++]));
+  }
+  const Console* console = nullptr;
+  std::vector<Frame> frames;
+
+ private:
+  std::string keys_;
+  std::size_t next_ = 0;
+};
+
+TEST(LineEditorView, VisibleTextIsAlwaysTheEndOfTheLine) {
+  // A 44-column prompt leaves 36 cells, 35 for text and one for the cursor.
+  const std::string keys = std::string(50, 'x') + "\b\b\b" + std::string(30, '\b') +
+                           std::string(60, 'y') + "\x1b" + "42" + std::string(5, '\b') + "5";
+  RecordingTerminal term(keys);
+  Console con(term);
+  term.console = &con;
+  con.window(1, 25, 80, 25);
+  con.write(std::string(44, '>'));
+  EXPECT_THROW(con.read_real(), InputEnded);
+  ASSERT_EQ(term.frames.size(), keys.size() + 1);
+  std::string line;  // the line typed so far, kept here from the keys
+  for (std::size_t i = 0; i < term.frames.size(); ++i) {
+    const RecordingTerminal::Frame& f = term.frames[i];
+    SCOPED_TRACE("after " + std::to_string(i) + " keys: " + line);
+    EXPECT_EQ(f.line, line);
+    const std::size_t shown = line.size() < 35 ? line.size() : 35;
+    EXPECT_EQ(f.cursor_col, 45 + static_cast<int>(shown));
+    EXPECT_EQ(f.row, std::string(44, '>') + line.substr(line.size() - shown) +
+                         std::string(36 - shown, ' '));
+    if (i == keys.size()) break;
+    const char c = keys[i];
+    if (c == '\b') {
+      if (!line.empty()) line.pop_back();
+    } else if (c == '\x1b') {
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+}
+
+TEST_F(ReadRealTest, PromptFillingTheRowPutsTheFieldOnTheNextRow) {
+  con.write(std::string(80, '.'));
+  term.type("75");
+  EXPECT_THROW(con.read_real(), InputEnded);
+  EXPECT_EQ(row_text(25), "75" + std::string(78, ' '));
 }
 
 TEST_F(ReadRealTest, LineHoldsAtMost126Characters) {

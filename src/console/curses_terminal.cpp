@@ -1,11 +1,17 @@
-// curses backend of the console. The grid is the truth: the terminal is
-// brought up to date from it cell by cell, and redrawn whole from it after a
-// resize or a return from suspension. Keys are read with poll() first, so
-// that end of input and signals end the wait instead of spinning.
+// curses backend of the console. The grid is the truth: every show() writes
+// the whole grid into curses' screen, and curses sends the terminal only the
+// cells that differ from what it shows (one diff, kept by curses). After a
+// resize or a return from suspension the terminal is redrawn whole.
+//
+// Keys: curses' own keypad decoding is off, so keys do not depend on what the
+// terminfo entry claims; the raw bytes are read with poll() and read() (end of
+// input and signals end the wait instead of spinning) and go through the
+// KeyDecoder, with the escape delay kept here.
 #include "console/curses_terminal.h"
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,7 +21,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <optional>
+#include <vector>
+
+#include "console/key_decoder.h"
+#include "console/size_notice.h"
 
 #undef lines  // term.h defines these as macros over the terminfo data
 #undef columns
@@ -26,6 +35,9 @@ namespace {
 // ---- Signals -------------------------------------------------------------
 
 volatile std::sig_atomic_t g_ending_signal = 0;
+// Set on SIGWINCH and SIGCONT: the terminal's size may have changed (also
+// while the program was stopped, when no SIGWINCH reaches it).
+volatile std::sig_atomic_t g_size_changed = 0;
 
 // Saved at start for the fatal-signal path, which can only make
 // async-signal-safe calls: the tty modes and a reset string for colours and
@@ -37,6 +49,10 @@ std::size_t g_reset_len = 0;
 
 void on_ending_signal(int signo) {
   g_ending_signal = signo;
+}
+
+void on_size_change(int) {
+  g_size_changed = 1;
 }
 
 void on_fatal_signal(int signo) {
@@ -63,6 +79,10 @@ void install_signal_handlers() {
   for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     if (!ignored(s)) sigaction(s, &sa, nullptr);
   }
+  // Installed before curses starts, so that curses keeps its own SIGWINCH
+  // handler (which would size the screen from LINES and COLUMNS) out.
+  sa.sa_handler = on_size_change;
+  for (int s : {SIGWINCH, SIGCONT}) sigaction(s, &sa, nullptr);
   sa.sa_handler = on_fatal_signal;
   sa.sa_flags = SA_RESETHAND;
   for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(s, &sa, nullptr);
@@ -127,35 +147,47 @@ chtype cell_attributes(const Attr& a, ColourMode mode) {
   return attrs;
 }
 
-// ---- Keys ----------------------------------------------------------------
+// ---- Keys and terminal modes ----------------------------------------------
 
-struct KeyName {
-  int curses_key;
-  unsigned char scan_code;
-};
+constexpr int kDefaultEscapeDelay = 25;  // ms
+constexpr int kMaxEscapeDelay = 10000;   // ms
 
-constexpr KeyName kExtendedKeys[] = {
-    {KEY_UP, scan::kUp},        {KEY_DOWN, scan::kDown},      {KEY_LEFT, scan::kLeft},
-    {KEY_RIGHT, scan::kRight},  {KEY_HOME, scan::kHome},      {KEY_END, scan::kEnd},
-    {KEY_PPAGE, scan::kPageUp}, {KEY_NPAGE, scan::kPageDown}, {KEY_IC, scan::kInsert},
-    {KEY_DC, scan::kDelete},    {KEY_F(11), scan::kF11},      {KEY_F(12), scan::kF12},
-    {KEY_FIND, scan::kHome},    {KEY_SELECT, scan::kEnd},     {KEY_A1, scan::kHome},
-    {KEY_C1, scan::kEnd},       {KEY_A3, scan::kPageUp},      {KEY_C3, scan::kPageDown},
-};
-
-// The key read_key delivers for a curses key code, or nothing for a key the
-// console has no use for (non-ASCII bytes, unknown function keys).
-std::optional<Key> decode(int ch) {
-  if (ch == '\r' || ch == '\n' || ch == KEY_ENTER) return Key::ch(13);
-  if (ch == 127 || ch == 8 || ch == KEY_BACKSPACE) return Key::ch(8);
-  if (ch >= 1 && ch <= 126) return Key::ch(static_cast<unsigned char>(ch));
-  if (ch >= KEY_F(1) && ch <= KEY_F(10)) {
-    return Key::scan(static_cast<unsigned char>(scan::kF1 + (ch - KEY_F(1))));
+// The escape delay in milliseconds: the user's ESCDELAY when it is a plain
+// number of milliseconds up to 10 s, else 25.
+int escape_delay() {
+  const char* text = std::getenv("ESCDELAY");
+  if (text == nullptr || *text == '\0') return kDefaultEscapeDelay;
+  int ms = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') return kDefaultEscapeDelay;
+    ms = ms * 10 + (*p - '0');
+    if (ms > kMaxEscapeDelay) return kDefaultEscapeDelay;
   }
-  for (const KeyName& k : kExtendedKeys) {
-    if (k.curses_key == ch) return Key::scan(k.scan_code);
+  return ms;
+}
+
+// Ctrl-S and Ctrl-Q reach the program as keys instead of stopping and
+// starting the output. curses keeps this as the program's mode, so it comes
+// back after a suspension; the user's own modes return on every way out.
+void disable_flow_control() {
+  struct termios modes;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();
+}
+
+// Sizes curses' screen from the terminal itself, never from LINES/COLUMNS.
+void take_terminal_size() {
+  struct winsize ws {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    resizeterm(ws.ws_row, ws.ws_col);
   }
-  return std::nullopt;
+}
+
+bool can_move_cursor() {
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
 }
 
 bool big_enough() {
@@ -167,11 +199,12 @@ bool big_enough() {
 struct CursesTerminal::State {
   SCREEN* screen = nullptr;
   ColourMode mode = ColourMode::kNone;
-  Grid shown;  // what the terminal shows now
   bool full_redraw = true;
   Grid last;  // the latest grid handed to show()
   int cursor_col = 1, cursor_row = 1;
-  std::deque<Key> held;  // keys typed while the terminal was too small
+  KeyDecoder decoder;
+  int escape_delay = kDefaultEscapeDelay;
+  std::deque<Key> held;  // decoded keys not yet delivered
   bool closed = false;
 };
 
@@ -188,6 +221,10 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
       error = std::string("quendral: needs an interactive terminal: TERM=") + term +
               " is not a known terminal type";
     } else {
+      if (!can_move_cursor()) {
+        error = std::string("quendral: needs an interactive terminal: TERM=") + term +
+                " cannot move the cursor";
+      }
       del_curterm(cur_term);
     }
   }
@@ -198,17 +235,17 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
 CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
   g_have_saved_modes = tcgetattr(STDIN_FILENO, &g_saved_modes) == 0;
   install_signal_handlers();
-  // A short escape delay, so Esc acts at once; the user's ESCDELAY wins.
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+  state_->escape_delay = escape_delay();
+  use_tioctl(TRUE);  // the terminal's size wins over LINES and COLUMNS
   state_->screen = newterm(nullptr, stdout, stdin);
   set_term(state_->screen);
   cbreak();  // keeps Ctrl-C, Ctrl-Z and Ctrl-\ as signals
   noecho();
   nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
+  keypad(stdscr, FALSE);  // the KeyDecoder reads the bytes
   leaveok(stdscr, FALSE);
+  disable_flow_control();
+  take_terminal_size();
   state_->mode = pick_colour_mode();
   if (state_->mode != ColourMode::kNone) init_pairs(state_->mode);
   for (const char* cap : {"sgr0", "op", "cnorm", "rmcup"}) append_reset(cap);
@@ -241,10 +278,15 @@ void put_cell(int col, int row, const Cell& cell, ColourMode mode) {
 
 void draw_size_notice() {
   erase();
-  const std::string notice = "Quendral needs a terminal of at least 80 x 25; this one is " +
-                             std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
-  mvaddnstr(0, 0, notice.c_str(), COLS);
+  const std::vector<std::string> lines = size_notice_lines(COLS, LINES);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), COLS);
+  }
   refresh();
+}
+
+bool is_quit_key(const Key& key) {
+  return key.kind == Key::Kind::kChar && (key.code == 'Q' || key.code == 'q');
 }
 
 }  // namespace
@@ -264,31 +306,56 @@ void CursesTerminal::show(const Grid& grid, int col, int row) {
     clearok(curscr, TRUE);
   }
   for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kColumns; ++c) {
-      const Cell& cell = grid.at(c, r);
-      if (s.full_redraw || !(cell == s.shown.at(c, r))) put_cell(c, r, cell, s.mode);
-    }
+    for (int c = 1; c <= kColumns; ++c) put_cell(c, r, grid.at(c, r), s.mode);
   }
-  s.shown = grid;
   s.full_redraw = false;
   curs_set(1);
   move(row - 1, col - 1);
   refresh();
 }
 
+void CursesTerminal::take_keys(const std::vector<Key>& keys) {
+  for (const Key& key : keys) {
+    // Q while the size notice is shown ends the program as quitting does.
+    if (!big_enough() && is_quit_key(key)) {
+      close_cleared();
+      std::exit(0);
+    }
+    state_->held.push_back(key);
+  }
+}
+
+// Waits up to the escape delay for more bytes of a sequence, else up to a
+// quarter second, and decodes what comes.
+void CursesTerminal::wait_for_bytes() {
+  State& s = *state_;
+  const bool pending = s.decoder.pending();
+  pollfd pfd{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&pfd, 1, pending ? s.escape_delay : 250);
+  if (ready < 0 && errno != EINTR) throw InputEnded();
+  std::vector<Key> keys;
+  if (ready == 0 && pending) s.decoder.settle(keys);
+  if (ready > 0 && (pfd.revents & POLLIN)) {
+    unsigned char bytes[256];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n == 0) throw InputEnded();  // end of file
+    if (n < 0 && errno != EINTR && errno != EAGAIN) throw InputEnded();
+    for (ssize_t i = 0; i < n; ++i) s.decoder.feed(bytes[i], keys);
+  } else if (ready > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    throw InputEnded();
+  }
+  take_keys(keys);
+}
+
 Key CursesTerminal::read_key() {
   State& s = *state_;
   for (;;) {
     if (g_ending_signal != 0) throw TerminalSignal(g_ending_signal);
-    const int ch = getch();  // nodelay: a key curses already holds, or ERR
-    if (ch == KEY_RESIZE) {
+    if (g_size_changed != 0) {
+      g_size_changed = 0;
+      take_terminal_size();
       s.full_redraw = true;
       show(s.last, s.cursor_col, s.cursor_row);
-      continue;
-    }
-    if (ch != ERR) {
-      const std::optional<Key> key = decode(ch);
-      if (key) s.held.push_back(*key);
       continue;
     }
     // Keys typed while the notice is shown wait until the screen is back.
@@ -297,16 +364,7 @@ Key CursesTerminal::read_key() {
       s.held.pop_front();
       return key;
     }
-    pollfd pfd{STDIN_FILENO, POLLIN, 0};
-    const int ready = poll(&pfd, 1, 250);
-    if (ready < 0 && errno != EINTR) throw InputEnded();
-    if (ready <= 0) continue;
-    if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) throw InputEnded();
-    if (pfd.revents & POLLIN) {
-      const int next = getch();
-      if (next == ERR) throw InputEnded();  // readable, yet nothing: end of file
-      ungetch(next);
-    }
+    wait_for_bytes();
   }
 }
 

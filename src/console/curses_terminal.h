@@ -2,18 +2,23 @@
 // curses and decodes its keys into what read_key delivers. All curses calls of
 // the program live in curses_terminal.cpp.
 //
-// It draws the 80 x 25 grid at the terminal's top-left, sending only the
-// cells that changed; maps the 16-colour text palette to the terminal's
-// colours (bright foregrounds as bold on an 8-colour terminal, attributes on
-// a terminal without colour); asks for a larger terminal while it is smaller
-// than 80 x 25 and redraws whole when it is large enough again; and ends the
-// wait for a key on end of input (InputEnded) or on an ending signal
-// (TerminalSignal). The terminal's modes, cursor and colours are restored
-// when the object is destroyed, and on a fatal signal.
+// It draws the 80 x 25 grid at the terminal's top-left; maps the 16-colour
+// text palette to the terminal's colours (bright foregrounds as bold on an
+// 8-colour terminal, attributes on a terminal without colour); decodes keys
+// from the raw bytes (KeyDecoder), whatever TERM says about them, with an
+// escape delay of 25 ms unless ESCDELAY gives another number of ms; turns
+// flow control off, so that Ctrl-S and Ctrl-Q are keys. While the terminal is
+// smaller than 80 x 25 (its real size: LINES and COLUMNS do not count) it
+// shows a notice with both sizes instead; keys typed meanwhile wait, except Q,
+// which ends the program as quitting does (terminal restored and cleared,
+// exit code 0). The wait for a key ends on end of input (InputEnded) or on an
+// ending signal (TerminalSignal). The terminal's modes, cursor and colours are
+// restored when the object is destroyed, and on a fatal signal.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/terminal.h"
 
@@ -29,8 +34,9 @@ struct TerminalSignal : std::runtime_error {
 class CursesTerminal : public Terminal {
  public:
   // Opens the terminal; nullptr with `error` set to one line saying what the
-  // program needs when stdin or stdout is not a terminal or TERM is unset or
-  // unknown. Only one may exist at a time.
+  // program needs when stdin or stdout is not a terminal, or TERM is unset,
+  // unknown or names a terminal that cannot move its cursor (no "cup", as
+  // TERM=dumb). Nothing is drawn then. Only one may exist at a time.
   static std::unique_ptr<CursesTerminal> open(std::string& error);
   ~CursesTerminal() override;
 
@@ -46,6 +52,8 @@ class CursesTerminal : public Terminal {
 
  private:
   CursesTerminal();
+  void wait_for_bytes();
+  void take_keys(const std::vector<Key>& keys);
   struct State;
   std::unique_ptr<State> state_;
 };

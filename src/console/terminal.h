@@ -9,16 +9,19 @@
 
 namespace console {
 
-// One key as the keyboard delivers it: either a character (ASCII 1-126,
-// Enter 13, Backspace 8, Esc 27) or a key without a character, named by
-// its PC scan code (Up 72, Page Down 81, F1 59, ...).
+// One key as the keyboard delivers it: a character (ASCII 1-126, Enter 13,
+// Backspace 8, Esc 27); a key without a character, named by its PC scan code
+// (Up 72, Page Down 81, F1 59, Alt-Q 16, ...); or a character that is not
+// ASCII (code 0), which no number and no command contains. A kChar code of
+// 128 or more is taken as a character that is not ASCII too.
 struct Key {
-  enum class Kind { kChar, kExtended };
+  enum class Kind { kChar, kExtended, kNotAscii };
   Kind kind = Kind::kChar;
   unsigned char code = 0;
 
   static Key ch(unsigned char c) { return {Kind::kChar, c}; }
   static Key scan(unsigned char s) { return {Kind::kExtended, s}; }
+  static Key not_ascii() { return {Kind::kNotAscii, 0}; }
   friend bool operator==(const Key&, const Key&) = default;
 };
 
