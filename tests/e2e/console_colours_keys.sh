@@ -20,8 +20,10 @@ e2e_type "E"
 e2e_wait_for "Enter overall antenna height"
 # Esc deletes the typed line: 9 9 Esc 3 Enter gives a height of 3.
 e2e_type "99"
+e2e_wait_row 25 "\.\.\.\.   99 *$"
 e2e_keys Escape
-sleep 0.2
+# A lone Esc is Esc once the escape delay has passed: the line is cleared.
+e2e_wait_row 25 "\.\.\.\. *$"
 e2e_type "3"
 e2e_keys Enter
 e2e_wait_for "Enter diameter of conductor"
@@ -29,7 +31,6 @@ check "height after Esc" "    3.00" "$(e2e_row 1 | cut -c27-34)"
 for v in 25 10 100 50 50 10 7; do
   e2e_type "$v"
   e2e_keys Enter
-  sleep 0.1
 done
 e2e_wait_for "I(ntroduction) or Q(uit)"
 # The Up arrow arrives as 0 then scan code 72, 'H': it re-enters the height.

@@ -5,11 +5,7 @@ source "$(dirname "$0")/lib.sh"
 bin=$1
 
 e2e_start "$bin"
-e2e_wait_for "Program Name: QUENDRAL.exe"
-e2e_type "E"
-e2e_wait_for "Enter overall antenna height"
-e2e_type $'3\r25\r10\r100\r50\r50\r10\r7\r'
-e2e_wait_for "I(ntroduction) or Q(uit)"
+e2e_enter_design
 field() { e2e_row "$1" | cut -c"$2"-"$3"; }
 check "wavelengths" "   0.070" "$(field 6 38 45)"
 check "coil midpoint" "    1.50" "$(field 7 38 45)"

@@ -14,11 +14,9 @@ hangup_case() {
   local pid
   pid=$(cat "$E2E_DIR/pid")
   e2e_stop  # closes the pane's terminal
-  local i gone=no
-  for ((i = 0; i < 40; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then gone=yes; break; fi
-    sleep 0.05
-  done
+  # A zombie has ended; only its parent's reaping may still be due.
+  local gone=no
+  E2E_LIMIT=2 e2e_poll e2e_process_gone "$pid" && gone=yes
   check "$name: process gone within 2 s" "yes" "$gone"
   [ "$gone" = yes ] || kill -9 "$pid"
   rm -f "$E2E_DIR/pid"
@@ -31,6 +29,8 @@ hangup_case "hang-up with SIGHUP ignored" "trap '' HUP;"
 e2e_start "trap '' HUP; sh -c 'echo \$\$ > $E2E_DIR/pid; exec \"\$0\"' $bin"
 e2e_wait_for "Program Name: QUENDRAL.exe"
 pid=$(cat "$E2E_DIR/pid")
+# CPU time is measured over fixed spans of waiting: these sleeps are the
+# measurement, not a wait for the program.
 sleep 1
 before=$(cpu_ticks "$pid")
 e2e_stop

@@ -30,21 +30,98 @@ e2e_stop() { tm kill-server 2>/dev/null || true; }
 e2e_keys() { tm send-keys -t e2e "$@"; }
 # Sends text literally, one key per character.
 e2e_type() { tm send-keys -t e2e -l "$1"; }
+# Sends bytes given as hexadecimal, e.g. "1b 5b 41", as the terminal would.
+e2e_bytes() {
+  local hex
+  read -ra hex <<<"$1"
+  tm send-keys -t e2e -H "${hex[@]}"
+}
 
 e2e_screen() { tm capture-pane -t e2e -p; }
 e2e_screen_colours() { tm capture-pane -t e2e -p -e; }
 e2e_row() { e2e_screen | sed -n "$1p"; }
 
-# Waits until the screen contains the fixed string $1 (up to $2 s, default 5).
-e2e_wait_for() {
-  local text=$1 limit=${2:-5} i
-  for ((i = 0; i < limit * 20; i++)); do
-    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+# Polls the command "$@" every 50 ms until it succeeds, for up to
+# $E2E_LIMIT s (default 5). Returns 1 on time-out.
+e2e_poll() {
+  local i
+  for ((i = 0; i < ${E2E_LIMIT:-5} * 20; i++)); do
+    if "$@"; then return 0; fi
     sleep 0.05
   done
-  echo "timed out waiting for: $text" >&2
+  return 1
+}
+
+e2e_timed_out() {
+  echo "timed out waiting for: $1" >&2
   e2e_screen >&2
   return 1
+}
+
+screen_has() { e2e_screen | grep -qF -- "$1"; }
+screen_lacks() { ! screen_has "$1"; }
+row_matches() { e2e_row "$1" | grep -qE -- "$2"; }
+screen_is() { [ "$(e2e_screen)" = "$1" ]; }
+
+# Waits until the screen contains the fixed string $1 (up to $2 s, default 5).
+e2e_wait_for() {
+  E2E_LIMIT=${2:-5} e2e_poll screen_has "$1" || e2e_timed_out "$1"
+}
+# Waits until the fixed string $1 is no longer on the screen.
+e2e_wait_gone() {
+  E2E_LIMIT=${2:-5} e2e_poll screen_lacks "$1" || e2e_timed_out "no more [$1]"
+}
+# Waits until screen row $1 matches the extended regular expression $2.
+e2e_wait_row() {
+  E2E_LIMIT=${3:-5} e2e_poll row_matches "$1" "$2" || e2e_timed_out "row $1 to match [$2]"
+}
+# Waits until the whole screen reads exactly $1.
+e2e_wait_screen() {
+  E2E_LIMIT=${2:-5} e2e_poll screen_is "$1" || e2e_timed_out "the screen to read as expected"
+}
+# Waits until the file $1 exists and is not empty.
+e2e_wait_file() {
+  E2E_LIMIT=${2:-5} e2e_poll test -s "$1" || e2e_timed_out "file $1"
+}
+
+# Waits until the file $1 has stopped growing for 0.2 s.
+e2e_wait_output_settled() {
+  local file=$1 size last=-1 still=0 i
+  for ((i = 0; i < ${2:-5} * 20; i++)); do
+    size=$(stat -c %s "$file" 2>/dev/null || echo 0)
+    if [ "$size" = "$last" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 4 ] && return 0
+    else
+      still=0
+      last=$size
+    fi
+    sleep 0.05
+  done
+  echo "timed out waiting for $file to settle" >&2
+  return 1
+}
+
+# True when process $1 has ended: gone, or a zombie its parent has not
+# reaped yet.
+e2e_process_gone() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  [ "$(sed 's/.*) //' <<<"$stat" | cut -d' ' -f1)" = Z ]
+}
+
+# The worked example's eight inputs, in entry order.
+E2E_WORKED_EXAMPLE="3 25 10 100 50 50 10 7"
+
+# From the introduction page, enters a design (default: the worked example)
+# and waits for the data screen's menu.
+e2e_enter_design() {
+  local value
+  e2e_wait_for "Program Name: QUENDRAL.exe"
+  e2e_type "E"
+  e2e_wait_for "Enter overall antenna height"
+  for value in ${1:-$E2E_WORKED_EXAMPLE}; do e2e_type "$value"$'\r'; done
+  e2e_wait_for "I(ntroduction) or Q(uit)"
 }
 
 # Waits for the program to end and prints its exit code.

@@ -21,13 +21,23 @@ not_a_terminal() {
 
 not_a_terminal "stdin from a pipe" "echo | TERM=xterm $bin"
 not_a_terminal "stdout to a file" "TERM=xterm $bin > /dev/null; exit \$?"
-# In a real terminal, with TERM unset or unknown.
-e2e_start "env -u TERM $bin 2> $E2E_DIR/err1; echo \$? > $E2E_DIR/rc1; \
-TERM=no-such-terminal $bin 2> $E2E_DIR/err2; echo \$? > $E2E_DIR/rc2"
-for ((i = 0; i < 40; i++)); do [ -s "$E2E_DIR/rc2" ] && break; sleep 0.05; done
-check "TERM unset: exit code" "1" "$(cat "$E2E_DIR/rc1")"
-check_contains "TERM unset: message" "TERM is not set" "$(cat "$E2E_DIR/err1")"
-check "TERM unknown: exit code" "1" "$(cat "$E2E_DIR/rc2")"
-check_contains "TERM unknown: message" "not a known terminal type" "$(cat "$E2E_DIR/err2")"
+# In a real terminal, with TERM unset, unknown, or naming a terminal that
+# cannot move its cursor: the same one line, and nothing drawn.
+cases=("env -u TERM" "TERM=no-such-terminal" "TERM=dumb" "TERM=glasstty")
+messages=("TERM is not set" "TERM=no-such-terminal is not a known terminal type"
+  "TERM=dumb cannot move the cursor" "TERM=glasstty cannot move the cursor")
+cmd=""
+for i in "${!cases[@]}"; do
+  cmd+="${cases[$i]} $bin 2> $E2E_DIR/err$i; echo \$? > $E2E_DIR/rc$i; "
+done
+e2e_start "${cmd%; }"
+e2e_wait_file "$E2E_DIR/rc$((${#cases[@]} - 1))"
+for i in "${!cases[@]}"; do
+  name=${cases[$i]}
+  check "$name: exit code" "1" "$(cat "$E2E_DIR/rc$i")"
+  check "$name: one line on stderr" "1" "$(wc -l <"$E2E_DIR/err$i")"
+  check "$name: message" "quendral: needs an interactive terminal: ${messages[$i]}" \
+    "$(cat "$E2E_DIR/err$i")"
+done
 check "nothing half-drawn" "" "$(e2e_screen | tr -d ' \n')"
 e2e_end

@@ -5,20 +5,21 @@ source "$(dirname "$0")/lib.sh"
 bin=$1
 out="$E2E_DIR/out"
 
-e2e_start "sleep 0.5; $bin"
+# The program starts once the pane's output is being recorded.
+e2e_start "while [ ! -e $E2E_DIR/go ]; do sleep 0.05; done; $bin"
 tm pipe-pane -t e2e -o "cat >> $out"
+touch "$E2E_DIR/go"
 e2e_wait_for "Program Name: QUENDRAL.exe"
-sleep 0.3
+# A frame ends with the cursor put on the menu line; the recording has it
+# all once its size stops growing.
+e2e_wait_output_settled "$out"
 first_frame=$(stat -c %s "$out")
-e2e_type "E"
-e2e_wait_for "Enter overall antenna height"
-e2e_type $'3\r25\r10\r100\r50\r50\r10\r7\r'
-e2e_wait_for "I(ntroduction) or Q(uit)"
-sleep 0.3
+e2e_enter_design
+e2e_wait_output_settled "$out"
 before=$(stat -c %s "$out")
 e2e_type "4"
 e2e_wait_for "    50.1"
-sleep 0.3
+e2e_wait_output_settled "$out"
 step=$(($(stat -c %s "$out") - before))
 echo "first full frame: $first_frame bytes; one step key: $step bytes"
 check "a step key costs under a tenth of a full frame" "yes" \

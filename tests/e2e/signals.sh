@@ -15,8 +15,7 @@ echo \$? > $E2E_DIR/rc2; stty -a > $E2E_DIR/after; tput cnorm; tput sgr0"
     key:*) e2e_keys "${how#key:}" ;;
     kill:*) kill -s "${how#kill:}" "$(cat "$E2E_DIR/pid")" ;;
   esac
-  local i
-  for ((i = 0; i < 40; i++)); do [ -s "$E2E_DIR/rc2" ] && break; sleep 0.05; done
+  e2e_wait_file "$E2E_DIR/after" 2 || true
   check "$name: exit code" "$expected" "$(cat "$E2E_DIR/rc2" 2>/dev/null)"
   check "$name: terminal modes restored" "" "$(diff "$E2E_DIR/before" "$E2E_DIR/after")"
   e2e_stop

@@ -9,25 +9,21 @@ e2e_start "PS1='shell> ' bash --norc --noprofile -i"
 e2e_wait_for "shell>"
 e2e_type "stty -a > $E2E_DIR/before; clear"
 e2e_keys Enter
-sleep 0.3
+e2e_wait_file "$E2E_DIR/before"
 e2e_type "$bin; echo rc=\$?"
 e2e_keys Enter
-e2e_wait_for "Program Name: QUENDRAL.exe"
-e2e_type "E"
-e2e_wait_for "Enter overall antenna height"
-e2e_type $'3\r25\r10\r100\r50\r50\r10\r7\r'
-e2e_wait_for "I(ntroduction) or Q(uit)"
+e2e_enter_design
 before=$(e2e_screen)
 e2e_keys C-z
 e2e_wait_for "Stopped"
 e2e_type "stty -a > $E2E_DIR/during"
 e2e_keys Enter
-sleep 0.3
+e2e_wait_file "$E2E_DIR/during"
 check "suspended: terminal modes restored" "" "$(diff "$E2E_DIR/before" "$E2E_DIR/during")"
 e2e_type "clear; fg; echo rc=\$?"
 e2e_keys Enter
 e2e_wait_for "I(ntroduction) or Q(uit)"
-sleep 0.3
+e2e_wait_screen "$before" || true
 check "after fg: screen redrawn whole" "$before" "$(e2e_screen)"
 e2e_type "4"
 e2e_wait_for "    50.1"
@@ -39,6 +35,6 @@ check "after Q: cleared, cursor at the top-left" "rc=0" "$(e2e_row 1 | sed 's/ *
 check "after Q: nothing else left" "shell>" "$(e2e_screen | sed -n '2,$p' | tr -d ' \n')"
 e2e_type "stty -a > $E2E_DIR/after"
 e2e_keys Enter
-sleep 0.3
+e2e_wait_file "$E2E_DIR/after"
 check "after Q: terminal modes restored" "" "$(diff "$E2E_DIR/before" "$E2E_DIR/after")"
 e2e_end
