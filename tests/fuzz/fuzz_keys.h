@@ -1,6 +1,7 @@
 // Turns fuzzer bytes into a key script: byte 0 introduces a key without a
-// character whose scan code is the next byte; '\n' is Enter; every other
-// byte is a key as typed.
+// character whose scan code is the next byte; '\n' is Enter; a byte of 128
+// or more is a character that is not ASCII; every other byte is a key as
+// typed.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,8 @@ inline std::vector<console::Key> keys_from(const std::uint8_t* data, std::size_t
   for (std::size_t i = 0; i < size; ++i) {
     if (data[i] == 0 && i + 1 < size) {
       keys.push_back(console::Key::scan(data[++i]));
+    } else if (data[i] >= 128) {
+      keys.push_back(console::Key::not_ascii());
     } else {
       keys.push_back(console::Key::ch(data[i] == '\n' ? 13 : data[i]));
     }
