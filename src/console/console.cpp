@@ -1,3 +1,5 @@
+// The console's cell grid, window, cursor and attribute, its key read and
+// its line editor with the numeric read over the typed line.
 #include "console/console.h"
 
 #include "display/real_format.h"

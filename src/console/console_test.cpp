@@ -363,6 +363,16 @@ TEST_F(ReadRealTest, ACharacterThatIsNotAsciiMakesItsTokenInvalid) {
   }
 }
 
+TEST_F(ReadRealTest, TypedUtf8NumbersAreInvalid) {
+  term.type("2\u00b75 \u221220 7\n");  // 2·5, −20 (U+2212), 7
+  EXPECT_EQ(term.keys_left(), 10u) << "one key per character";
+  const Read dot = read(), minus = read(), seven = read();
+  EXPECT_EQ(dot.status, 106);
+  EXPECT_EQ(minus.status, 106);
+  EXPECT_EQ(seven.value, 7);
+  EXPECT_EQ(seven.status, 0);
+}
+
 // The one-row prompt line with a prompt of 44 columns: 36 cells are left,
 // one of them for the cursor.
 class LongLineTest : public ReadRealTest {

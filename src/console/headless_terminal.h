@@ -17,7 +17,9 @@ class HeadlessTerminal : public Terminal {
   HeadlessTerminal() = default;
   explicit HeadlessTerminal(std::vector<Key> script) : script_(std::move(script)) {}
 
-  // Appends the characters of `text` as keys; "\n" stands for Enter.
+  // Appends the characters of `text` as keys; "\n" stands for Enter, and a
+  // UTF-8 character (a byte of 128 or more and the continuation bytes after
+  // it) for one key that is not ASCII.
   void type(std::string_view text);
   void press(Key key) { script_.push_back(key); }
 
