@@ -23,6 +23,7 @@ echo \$? > $E2E_DIR/rc2; stty -a > $E2E_DIR/after; tput cnorm; tput sgr0"
 }
 
 run_case "Ctrl-C" key:C-c 130
+run_case "Ctrl-\\" 'key:C-\' 131
 run_case "SIGTERM" kill:TERM 143
 run_case "SIGHUP" kill:HUP 129
 run_case "SIGQUIT" kill:QUIT 131

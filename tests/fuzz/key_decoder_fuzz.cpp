@@ -120,8 +120,9 @@ void add_sequence(Recipe& r, Stream& s, bool ss3) {
 
 void add_utf8(Recipe& r, Stream& s) {
   const unsigned length = 2 + r.next() % 3;
-  const unsigned char lead = length == 2 ? r.in(0xc2, 0xdf) : length == 3 ? r.in(0xe0, 0xef)
-                                                                          : r.in(0xf0, 0xf4);
+  const unsigned char lead = length == 2   ? r.in(0xc2, 0xdf)
+                             : length == 3 ? r.in(0xe0, 0xef)
+                                           : r.in(0xf0, 0xf4);
   s.add(lead);
   for (unsigned i = 1; i < length; ++i) s.add(r.in(0x80, 0xbf));
 }
