@@ -317,10 +317,7 @@ void CursesTerminal::show(const Grid& grid, int col, int row) {
 void CursesTerminal::take_keys(const std::vector<Key>& keys) {
   for (const Key& key : keys) {
     // Q while the size notice is shown ends the program as quitting does.
-    if (!big_enough() && is_quit_key(key)) {
-      close_cleared();
-      std::exit(0);
-    }
+    if (!big_enough() && is_quit_key(key)) throw QuitWhileTooSmall();
     state_->held.push_back(key);
   }
 }

@@ -26,6 +26,12 @@ namespace console {
 
 // Thrown from read_key when SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived; the
 // program ends with exit code 128 + signo.
+// Thrown from read_key when the user pressed Q while the terminal was too
+// small to show the program: the program ends as after quitting, exit code 0.
+struct QuitWhileTooSmall : std::runtime_error {
+  QuitWhileTooSmall() : std::runtime_error("quit while the terminal was too small") {}
+};
+
 struct TerminalSignal : std::runtime_error {
   explicit TerminalSignal(int s) : std::runtime_error("ended by a signal"), signo(s) {}
   int signo;

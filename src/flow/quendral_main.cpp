@@ -1,8 +1,9 @@
 // quendral: the interactive designer of a short, coil-loaded, ground-mounted
 // vertical antenna, on an 80 x 25 colour text screen. Takes no arguments.
-// Exit codes: 0 after "Q"; 1 when no usable terminal is there or the keyboard
-// input ends; 128 + the signal's number after SIGINT, SIGTERM, SIGHUP or
-// SIGQUIT. The terminal is restored on every way out.
+// Exit codes: 0 after "Q" (also when pressed while the terminal is too
+// small); 1 when no usable terminal is there or the keyboard input ends;
+// 128 + the signal's number after SIGINT, SIGTERM, SIGHUP or SIGQUIT. The
+// terminal is restored on every way out.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -26,6 +27,9 @@ int main() {
     const int code = flow::run(con, design);
     terminal->close_cleared();
     return code;
+  } catch (const console::QuitWhileTooSmall&) {
+    terminal->close_cleared();
+    return 0;
   } catch (const console::TerminalSignal& s) {
     terminal.reset();
     return 128 + s.signo;
