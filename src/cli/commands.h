@@ -42,8 +42,9 @@ struct Invocation {
   SweepArgs sweep;
   NecArgs nec;
   CheckArgs check;
-  std::string measured_r;  // ground: ohms, as typed
-  std::string power;       // power: watts, as typed
+  std::string measured_r;                    // ground: ohms, as typed
+  std::string power;                         // power: watts, as typed
+  std::optional<std::string> measured_freq;  // ground: MHz, as typed
 };
 
 // What a command needs of the place its output goes to.

@@ -12,12 +12,17 @@ constexpr const char* kGroundHelp =
     "The feedpoint resistance is the radiation resistance plus the coil, conductor and ground "
     "losses, and only the last depends on the ground: the ground loss is the measurement less "
     "the antenna's own resistance (antenna-r in CSV and under \"ground-fit\" in JSON), and a "
-    "measurement below that is an error. Measure at the base, at the antenna's resonance.";
+    "measurement below that is an error. Measure at the base, at the antenna's resonance: "
+    "--measured-freq tells where that is when it is not --freq, and the coil is then the one "
+    "that resonates the antenna there.";
 
 std::vector<Argument> ground_arguments(Invocation& invocation) {
-  return {option("--measured-r",
-                 "feedpoint resistance an antenna analyser shows at resonance, ohms", "OHMS",
-                 invocation.measured_r, true)};
+  return {
+      option("--measured-r", "feedpoint resistance an antenna analyser shows at resonance, ohms",
+             "OHMS", invocation.measured_r, true),
+      option("--measured-freq",
+             "frequency at which the antenna resonates, MHz or kHz (default --freq)", "FREQUENCY",
+             invocation.measured_freq)};
 }
 
 std::string ground_footer() {
@@ -28,9 +33,9 @@ double result(std::string_view key, const model::Design& d) {
   return display::find_result(key)->value(d);
 }
 
-std::vector<Figure> ground_rows(const GroundFit& fit) {
+std::vector<Figure> ground_rows(const GroundFit& fit, bool measured_off_design) {
   const model::Design& d = fit.held.design;
-  return {
+  std::vector<Figure> rows = {
       {"measured-r", "Measured feedpoint resistance", "ohms, at resonance", 2, fit.measured},
       {"antenna-r", "Antenna's own resistance", "ohms: radiation, coil and conductor loss", 2,
        fit.own},
@@ -43,14 +48,22 @@ std::vector<Figure> ground_rows(const GroundFit& fit) {
       {"qw-efficiency", "Efficiency of 1/4-wave vertical", "percent when both above same ground", 2,
        result("qw-efficiency", d), Figure::Repeat::kTableOnly},
   };
+  if (measured_off_design) {
+    rows.insert(rows.begin(),
+                {"measured-freq", "Measured resonance", "MHz", 4, fit.at_measurement.F});
+  }
+  return rows;
 }
 
 Outcome run_ground(const Invocation& invocation, const Surroundings& /*surroundings*/) {
   const Form form = output_form(invocation);
   const double measured =
       parse_quantity(invocation.measured_r, display::Dimension::kOhms, "--measured-r");
-  GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured);
-  const std::vector<Figure> rows = ground_rows(fit);
+  std::optional<double> measured_freq;
+  if (invocation.measured_freq) measured_freq = parse_measured_freq(*invocation.measured_freq);
+  GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured,
+                             measured_freq);
+  const std::vector<Figure> rows = ground_rows(fit, measured_freq.has_value());
   Outcome outcome{"", std::move(fit.held.notes)};
   if (invocation.inputs[static_cast<std::size_t>(model::Input::kRG)]) {
     outcome.notes.insert(outcome.notes.begin(),
