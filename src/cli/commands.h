@@ -33,6 +33,16 @@ struct CheckArgs {
   std::optional<std::string> nec2c;  // the engine's path; nec2c on PATH when empty
 };
 
+struct BuildArgs {
+  std::string wire = "awg";
+  std::string lead = "100";        // mm at each end, as typed
+  std::optional<std::string> svg;  // file for the build sheet
+};
+
+struct TrimArgs {
+  std::optional<std::string> measured_r;  // ohms at the measured resonance, as typed
+};
+
 // Everything the command line gave, as typed.
 struct Invocation {
   InputTexts inputs;
@@ -43,8 +53,10 @@ struct Invocation {
   NecArgs nec;
   CheckArgs check;
   std::string measured_r;                    // ground: ohms, as typed
-  std::string power;                         // power: watts, as typed
-  std::optional<std::string> measured_freq;  // ground: MHz, as typed
+  std::string power;                         // power, build: watts, as typed
+  std::optional<std::string> measured_freq;  // ground, trim: MHz, as typed
+  BuildArgs build;
+  TrimArgs trim;
 };
 
 // What a command needs of the place its output goes to.
@@ -99,11 +111,13 @@ extern const Command kNecCommand;
 extern const Command kGroundCommand;
 extern const Command kPowerCommand;
 extern const Command kCheckCommand;
+extern const Command kBuildCommand;
+extern const Command kTrimCommand;
 
 // The first command is the one that runs when none is named.
-inline constexpr std::array<const Command*, 7> kCommands = {
-    &kDesignCommand, &kSweepCommand, &kOptimizeCommand, &kNecCommand,
-    &kGroundCommand, &kPowerCommand, &kCheckCommand};
+inline constexpr std::array<const Command*, 9> kCommands = {
+    &kDesignCommand, &kSweepCommand, &kOptimizeCommand, &kNecCommand, &kGroundCommand,
+    &kPowerCommand,  &kCheckCommand, &kBuildCommand,    &kTrimCommand};
 
 // Helpers shared by the commands.
 

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <limits>
 
+#include "cli/quantity.h"
+#include "cli/usage_error.h"
 #include "model/coil_impedance.h"
 
 namespace cli {
@@ -34,6 +36,20 @@ std::complex<double> load_current(std::complex<double> input_current, std::compl
   const std::complex<double> ratio = std::cos(length) + j * (load / z0) * std::sin(length);
   if (ratio == std::complex<double>(0, 0)) return {kUndefined, kUndefined};
   return input_current / ratio;
+}
+
+double parse_power(const std::string& text) {
+  double watts = 0;
+  try {
+    watts = parse_quantity(text, display::Dimension::kWatts, "--power");
+  } catch (const UsageError& e) {
+    const bool range = std::string_view(e.what()).ends_with("is out of range");
+    throw UsageError(
+        "--power: '" + text + "' " +
+        (range ? "is out of range" : "is not a power (watts, or a number with W or kW)"));
+  }
+  if (watts < 0) throw UsageError("--power: '" + text + "' is negative");
+  return watts;
 }
 
 PowerFigures power_figures(const model::Design& d, double watts) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <complex>
+#include <string>
 
 #include "model/design.h"
 
@@ -33,6 +34,10 @@ struct PowerFigures {
   double coil_current = 0;   // A, magnitude of the current through the coil
   double coil_voltage = 0;   // V, magnitude of the voltage across the coil
 };
+
+// Watts from an option's text: "100", "100W", "100 W" or "1.5kW"; 0 or
+// more. Throws UsageError naming --power.
+double parse_power(const std::string& text);
 
 // The figures of calculated design `d` at `watts` (0 or more) into the
 // feedpoint. Every figure that needs the feedpoint current is NaN when the

@@ -30,21 +30,6 @@ std::string power_footer() {
   return std::string(kPowerHelp) + "\nResults: " + display::result_names_with_units();
 }
 
-// Watts from "100", "100W", "100 W" or "1.5kW"; 0 or more.
-double parse_power(const std::string& text) {
-  double watts = 0;
-  try {
-    watts = parse_quantity(text, display::Dimension::kWatts, "--power");
-  } catch (const UsageError& e) {
-    const bool range = std::string_view(e.what()).ends_with("is out of range");
-    throw UsageError(
-        "--power: '" + text + "' " +
-        (range ? "is out of range" : "is not a power (watts, or a number with W or kW)"));
-  }
-  if (watts < 0) throw UsageError("--power: '" + text + "' is negative");
-  return watts;
-}
-
 std::vector<Figure> power_rows(const PowerFigures& p) {
   return {
       {"power", "Power at feedpoint", "watts", 2, p.power},

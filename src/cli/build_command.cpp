@@ -1,0 +1,231 @@
+// `build`: the build sheet of a design. The coil to wind in whole turns of
+// a standard wire, the other size on the same former, the antenna as the
+// model sees it with that coil, the trimming to expect, the voltage and heat
+// at a power, and the warnings; then the design. As a table, CSV, JSON or a
+// one-page SVG drawing.
+#include <cmath>
+
+#include "cli/build_plan.h"
+#include "cli/commands.h"
+#include "cli/figures.h"
+#include "cli/held_design.h"
+#include "cli/power.h"
+#include "cli/usage_error.h"
+#include "display/real_format.h"
+#include "display/result_table.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kBuildHelp =
+    "The coil is wound in whole turns of the standard wire nearest the design's (--wire awg: "
+    "AWG 40 to 0000; --wire metric: the R20 series 0.100 to 8.00 mm of IEC 60317-0-1); a "
+    "conductor thicker than 8.25 mm (gauge below 0) is copper tube (ACR 1/8 to 2 1/8 in, or "
+    "EN 1057 6 to 54 mm). The former's outer diameter is the coil diameter less one wire; the "
+    "other standard size about the design's wire on that former makes another coil diameter, "
+    "and the design is redone for its turns. The antenna with the coil wound is the model at "
+    "fixed coil; the voltage and heat are at --power once trimmed to --freq. CSV columns and "
+    "JSON keys under \"build\" follow the table.";
+
+std::vector<Argument> build_arguments(Invocation& invocation) {
+  BuildArgs& b = invocation.build;
+  return {
+      option("--wire", "wire sizes to choose from: awg (default) or metric", "SYSTEM", b.wire),
+      option("--lead", "wire at each end of the winding for its connections, mm (default 100)",
+             "MM", b.lead),
+      option("--power",
+             "power for the coil's voltage and heat: watts, or with W or kW (default 100)", "WATTS",
+             invocation.power),
+      option("--svg", "also write a one-page build sheet as SVG to FILE", "FILE", b.svg),
+  };
+}
+
+std::string build_footer() {
+  return std::string(kBuildHelp) + "\nResults: " + display::result_names_with_units();
+}
+
+WireSystem wire_system(const std::string& text) {
+  if (text == "awg") return WireSystem::kAwg;
+  if (text == "metric") return WireSystem::kMetric;
+  throw UsageError("--wire: '" + text + "' is not a wire system (use awg or metric)");
+}
+
+BuildOptions build_options(const Invocation& invocation) {
+  BuildOptions o;
+  o.system = wire_system(invocation.build.wire);
+  o.lead = parse_quantity(invocation.build.lead, display::Dimension::kMillimetres, "--lead");
+  if (o.lead < 0) throw UsageError("--lead: '" + invocation.build.lead + "' is negative");
+  if (!invocation.power.empty()) o.power = parse_power(invocation.power);
+  return o;
+}
+
+// Decimals that show `diameter` (mm) to 4 significant figures, as the
+// tables give them.
+int diameter_decimals(double diameter) {
+  if (!std::isfinite(diameter) || diameter <= 0) return 2;
+  return std::max(0, 3 - static_cast<int>(std::floor(std::log10(diameter))));
+}
+
+std::string wire_name(const Winding& w) {
+  return w.wire != nullptr ? std::string(w.wire->name) : "---";
+}
+
+std::string wire_unit(const Winding& w, bool tubing) {
+  return (tubing ? "mm outer diameter, " : "mm, ") + wire_name(w);
+}
+
+struct Section {
+  std::string title;
+  std::vector<Figure> rows;
+};
+
+Section winding_section(const BuildPlan& p, const model::Design& d) {
+  const std::string fit = p.winding_length <= d.CL ? "fits"
+                          : p.wire_to_pitch < 1    ? "wound closer"
+                                                   : "does not fit";
+  return {
+      "Coil to wind",
+      {
+          {"design-turns", "Turns in the design", "turns, as calculated", 2, p.design_turns},
+          {"turns", "Whole turns to wind", "turns", 0, p.nearest.turns},
+          {"wire-dia", p.tubing ? "Standard tube" : "Standard wire", wire_unit(p.nearest, p.tubing),
+           diameter_decimals(p.nearest.diameter), p.nearest.diameter},
+          {"pitch", "Pitch", "mm per turn", 3, p.pitch},
+          {"wire-to-pitch", "Wire diameter to pitch", "0.66 designed, 0.6 to 0.72 not critical", 3,
+           p.wire_to_pitch},
+          {"winding-length", "Winding length at 0.66 ratio",
+           "mm; coil " + display::format_real(d.CL, 0, 0) + " mm: " + fit, 1, p.winding_length},
+          {"former-dia", "Former outer diameter", "mm, coil diameter less one wire", 2, p.former},
+          {"winding-wire", "Wire in the winding", "metres", 2, p.winding_wire},
+          {"wire-to-buy", "Wire to buy",
+           "metres, with two leads of " + display::format_real(p.lead, 0, 0) + " mm", 2,
+           p.wire_to_buy},
+      }};
+}
+
+Section next_section(const BuildPlan& p) {
+  return {"With the other size on the same former",
+          {
+              {"next-wire-dia", p.tubing ? "Other standard tube" : "Other standard wire",
+               wire_unit(p.next, p.tubing), diameter_decimals(p.next.diameter), p.next.diameter},
+              {"next-coil-dia", "Coil diameter on the same former", "mm", 2, p.next_coil_dia},
+              {"next-design-turns", "Turns for resonance", "turns, as calculated", 2,
+               p.next_turns_exact},
+              {"next-turns", "Whole turns to wind", "turns", 0, p.next.turns},
+          }};
+}
+
+Section antenna_section(const BuildPlan& p, const model::Design& d) {
+  const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
+  return {"The antenna with this coil, in the model",
+          {
+              {"built-resonance", "Resonance", "MHz", 4, p.resonance},
+              {"built-shift", "From the design frequency", "kHz", 1, p.shift},
+              {"built-feed-r", "Feedpoint resistance there", "ohms", 2, p.feed_r},
+              {"built-efficiency", "Radiating efficiency there", "percent", 2, p.efficiency},
+              {"khz-per-turn", "Resonance shift per turn", at, 1, p.khz_per_turn},
+              {"expected-shift", "Shift the model's bias suggests",
+               "kHz, as NEC-2 finds with uniform conductors", 0, p.expected_shift},
+              {"expected-turns", "Turns to add against it", "turns (negative: remove)", 1,
+               p.expected_turns},
+          }};
+}
+
+Section power_section(const BuildPlan& p) {
+  return {"At " + display::format_real(p.power, 0, 0) + " W, trimmed to the design frequency",
+          {
+              {"power", "Power at feedpoint", "watts", 0, p.power},
+              {"coil-voltage", "Voltage across coil", "volts RMS", 0, p.coil_voltage},
+              {"coil-voltage-peak", "Peak voltage across coil", "volts at that power as PEP", 0,
+               p.coil_peak},
+              {"volts-per-turn", "Peak voltage per turn", "volts", 1, p.volts_per_turn},
+              {"in-coil", "Power dissipated in coil", "watts", 1, p.coil_loss},
+          }};
+}
+
+std::vector<Section> build_sections(const BuildPlan& p, const model::Design& d) {
+  return {winding_section(p, d), next_section(p), antenna_section(p, d), power_section(p)};
+}
+
+std::string build_table(const std::vector<Section>& sections, const BuildPlan& p,
+                        const model::Design& d) {
+  std::string out;
+  for (const Section& s : sections) {
+    out += s.title + "\n";
+    for (const Figure& f : s.rows) {
+      out += table_line(f.caption, display::format_real(f.value, 8, f.decimals), f.unit);
+    }
+    out += "\n";
+  }
+  out += "Trimming\n";
+  for (const auto& line : p.advice) out += "  " + line + "\n";
+  out += "\nWarnings\n";
+  for (const auto& line : p.warnings) out += "  " + line + "\n";
+  return out + "\n" + design_table(d);
+}
+
+std::string build_csv(const std::vector<Section>& sections, const model::Design& d) {
+  std::string keys = csv_header(), values = csv_row(d);
+  keys.pop_back();
+  values.pop_back();
+  for (const Section& s : sections) {
+    for (const Figure& f : s.rows) {
+      keys += "," + f.key;
+      values += "," + shortest_text(f.value);
+    }
+  }
+  return keys + "\n" + values + "\n";
+}
+
+std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
+                       const model::Design& d, WireSystem system) {
+  nlohmann::ordered_json doc = design_json(d);
+  nlohmann::ordered_json b = nlohmann::ordered_json::object();
+  b["wire-system"] = std::string(wire_system_name(system));
+  b["wire"] = p.nearest.wire != nullptr ? nlohmann::ordered_json(wire_name(p.nearest)) : nullptr;
+  b["tubing"] = p.tubing;
+  b["beyond-table"] = p.beyond_table;
+  b["next-wire"] = p.next.wire != nullptr ? nlohmann::ordered_json(wire_name(p.next)) : nullptr;
+  b["fits-at-ratio"] = p.winding_length <= d.CL;
+  b["uniform-conductors"] = p.uniform;
+  for (const Section& s : sections) {
+    for (const Figure& f : s.rows) b[f.key] = json_number(f.value);
+  }
+  b["lead"] = json_number(p.lead);
+  b["advice"] = p.advice;
+  b["warnings"] = p.warnings;
+  doc["build"] = std::move(b);
+  return json_text(doc);
+}
+
+Outcome run_build(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+  const Form form = output_form(invocation);
+  const BuildOptions options = build_options(invocation);
+  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+  const model::Design& d = held.design;
+  const BuildPlan plan = plan_build(d, options);
+  const std::vector<Section> sections = build_sections(plan, d);
+  Outcome outcome{"", std::move(held.notes)};
+  switch (form) {
+    case Form::kTable:
+      outcome.out = build_table(sections, plan, d);
+      break;
+    case Form::kCsv:
+      outcome.out = build_csv(sections, d);
+      break;
+    case Form::kJson:
+      outcome.out = build_json(sections, plan, d, options.system);
+      break;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+const Command kBuildCommand = {
+    "build",
+    "The build sheet: whole turns of a standard wire, pitch, former, wire to buy, where the "
+    "antenna with that coil resonates, how to trim it, and the coil's voltage and heat",
+    build_arguments, build_footer, run_build};
+
+}  // namespace cli

@@ -1,0 +1,136 @@
+// `trim --measured-freq MHZ [--measured-r OHMS]`: the turns to add to or
+// remove from the built coil, or the length to add to or cut from the top
+// section, that bring the resonance measured on the bench back to the
+// design frequency; with the resistance measured there, the ground loss that
+// explains it and the efficiencies that follow. Then the design.
+#include <cmath>
+
+#include "cli/commands.h"
+#include "cli/figures.h"
+#include "cli/ground.h"
+#include "cli/held_design.h"
+#include "cli/trim.h"
+#include "display/real_format.h"
+#include "display/result_table.h"
+
+namespace cli {
+namespace {
+
+// Below this many turns the antenna is as resonant as a coil can be wound.
+constexpr double kNothingToTrim = 0.005;
+
+constexpr const char* kTrimHelp =
+    "The model's coil of the design's wire that resonates the antenna at --measured-freq stands "
+    "for the coil as built; the turns to add are the design's turns less its turns (negative: "
+    "remove), and the top section change is the one with which that coil resonates the antenna "
+    "at --freq. The model's trim figures are good for the direction and the size of a step: "
+    "trim, measure again and run trim again. With --measured-r the ground loss is found as "
+    "ground --measured-freq finds it (--ground is then not needed). CSV columns and JSON keys "
+    "under \"trim\" follow the table.";
+
+std::vector<Argument> trim_arguments(Invocation& invocation) {
+  Argument freq = option("--measured-freq",
+                         "frequency at which the built antenna resonates (XIN zero), MHz or kHz",
+                         "FREQUENCY", invocation.measured_freq);
+  freq.required = true;
+  return {freq, option("--measured-r", "feedpoint resistance measured there, ohms", "OHMS",
+                       invocation.trim.measured_r)};
+}
+
+std::string trim_footer() {
+  return std::string(kTrimHelp) + "\nResults: " + display::result_names_with_units();
+}
+
+std::string mm(double value) {
+  return display::format_real(std::fabs(value), 0, 1) + " mm";
+}
+
+// The advice in one line.
+std::string trim_sentence(const TrimFit& t) {
+  if (std::fabs(t.turns_to_add) < kNothingToTrim) {
+    return "The antenna resonates at its design frequency: nothing to trim.";
+  }
+  const bool add = t.turns_to_add > 0;
+  std::string s = std::string(add ? "Add " : "Remove ") +
+                  display::format_real(std::fabs(t.turns_to_add), 0, 2) + " turns (about " +
+                  display::format_real(std::fabs(t.khz_per_turn), 0, 0) + " kHz per turn)";
+  if (std::isnan(t.top_change)) return s + "; no change of the top section alone does the same.";
+  return s + ", or " +
+         (t.top_change > 0 ? "add " + mm(t.top_change) + " to"
+                           : "cut " + mm(t.top_change) + " from") +
+         " the top section.";
+}
+
+std::vector<Figure> trim_rows(const TrimFit& t, const model::Design& d) {
+  const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
+  return {
+      {"measured-freq", "Measured resonance", "MHz", 4, t.measured},
+      {"shift-needed", "Shift to the design frequency", "kHz", 1, (d.F - t.measured) * 1000},
+      {"acting-turns", "Turns the coil acts as", "turns of the design's wire, in the model", 2,
+       t.acting_turns},
+      {"turns-to-add", "Turns to add", "turns (negative: remove)", 2, t.turns_to_add},
+      {"khz-per-turn", "Resonance shift per turn", at, 1, t.khz_per_turn},
+      {"top-change", "Or add to the top section", "mm (negative: cut), turns as built", 1,
+       t.top_change},
+      {"top-length", "Top section after that change", "metres", 3, t.top_length},
+  };
+}
+
+std::vector<Figure> ground_rows(const GroundFit& fit) {
+  using Repeat = Figure::Repeat;
+  const model::Design& d = fit.held.design;
+  return {
+      {"measured-r", "Measured feedpoint resistance", "ohms, at the measured resonance", 2,
+       fit.measured},
+      {"antenna-r", "Antenna's own resistance", "ohms there: radiation, coil, conductors", 2,
+       fit.own},
+      {"ground", "Ground loss resistance", "ohms, to match the measurement", 2, d.RG,
+       Repeat::kTableOnly},
+      {"measured-efficiency", "Radiating efficiency there", "percent", 2,
+       fit.at_measurement.EFF1 * 100},
+      {"efficiency", "Radiating efficiency when trimmed", "percent", 2,
+       display::find_result("efficiency")->value(d), Repeat::kTableOnly},
+  };
+}
+
+Outcome run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+  const Form form = output_form(invocation);
+  const double measured = parse_measured_freq(*invocation.measured_freq);
+  const std::optional<std::string>& r_text = invocation.trim.measured_r;
+  const PartialInputs inputs = gathered_inputs(invocation);
+  std::optional<GroundFit> fit;
+  HeldDesign held;
+  if (r_text) {
+    const double r = parse_quantity(*r_text, display::Dimension::kOhms, "--measured-r");
+    fit = fit_ground(require_all(inputs, model::Input::kRG), r, measured);
+    held = fit->held;
+  } else {
+    held = held_design(require_all(inputs));
+    antenna_resonant_at(held.design, measured);  // refuses a frequency the model cannot reach
+  }
+  const model::Design& d = held.design;
+  const TrimFit t = fit_trim(d, measured);
+  std::vector<Figure> rows = trim_rows(t, d);
+  if (fit) {
+    const std::vector<Figure> more = ground_rows(*fit);
+    rows.insert(rows.end(), more.begin(), more.end());
+  }
+  Outcome outcome{"", std::move(held.notes)};
+  if (r_text && invocation.inputs[static_cast<std::size_t>(model::Input::kRG)]) {
+    outcome.notes.insert(outcome.notes.begin(),
+                         "--ground is not used: trim finds it from --measured-r");
+  }
+  outcome.out = figures_output(form, rows, d, "trim");
+  if (form == Form::kTable) outcome.out = trim_sentence(t) + "\n\n" + outcome.out;
+  return outcome;
+}
+
+}  // namespace
+
+const Command kTrimCommand = {
+    "trim",
+    "From the resonance measured on the built antenna (and its feedpoint resistance) to the "
+    "turns to add or remove, or the top length to change, and the ground loss",
+    trim_arguments, trim_footer, run_trim};
+
+}  // namespace cli
