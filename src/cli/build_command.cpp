@@ -80,9 +80,10 @@ struct Section {
 };
 
 Section winding_section(const BuildPlan& p, const model::Design& d) {
-  const std::string fit = p.winding_length <= d.CL ? "fits"
-                          : p.wire_to_pitch < 1    ? "wound closer"
-                                                   : "does not fit";
+  const std::string fit = std::isnan(p.winding_length) ? "---"
+                          : p.winding_length <= d.CL   ? "fits"
+                          : p.wire_to_pitch < 1        ? "wound closer"
+                                                       : "does not fit";
   return {
       "Coil to wind",
       {
@@ -147,6 +148,14 @@ std::vector<Section> build_sections(const BuildPlan& p, const model::Design& d) 
   return {winding_section(p, d), next_section(p), antenna_section(p, d), power_section(p)};
 }
 
+// A heading and its lines, indented, then an empty line; nothing for no lines.
+std::string text_block(const std::string& heading, const std::vector<std::string>& lines) {
+  if (lines.empty()) return "";
+  std::string out = heading + "\n";
+  for (const auto& line : lines) out += "  " + line + "\n";
+  return out + "\n";
+}
+
 std::string build_table(const std::vector<Section>& sections, const BuildPlan& p,
                         const model::Design& d) {
   std::string out;
@@ -157,11 +166,8 @@ std::string build_table(const std::vector<Section>& sections, const BuildPlan& p
     }
     out += "\n";
   }
-  out += "Trimming\n";
-  for (const auto& line : p.advice) out += "  " + line + "\n";
-  out += "\nWarnings\n";
-  for (const auto& line : p.warnings) out += "  " + line + "\n";
-  return out + "\n" + design_table(d);
+  out += text_block("Trimming", p.advice) + text_block("Warnings", p.warnings);
+  return out + design_table(d);
 }
 
 std::string build_csv(const std::vector<Section>& sections, const model::Design& d) {
@@ -186,7 +192,9 @@ std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
   b["tubing"] = p.tubing;
   b["beyond-table"] = p.beyond_table;
   b["next-wire"] = p.next.wire != nullptr ? nlohmann::ordered_json(wire_name(p.next)) : nullptr;
-  b["fits-at-ratio"] = p.winding_length <= d.CL;
+  b["fits-at-ratio"] = std::isnan(p.winding_length)
+                           ? nlohmann::ordered_json(nullptr)
+                           : nlohmann::ordered_json(p.winding_length <= d.CL);
   b["uniform-conductors"] = p.uniform;
   for (const Section& s : sections) {
     for (const Figure& f : s.rows) b[f.key] = json_number(f.value);

@@ -201,6 +201,10 @@ BuildPlan plan_build(const model::Design& d, const BuildOptions& options) {
   redesign_for_next(p, d, sizes);
   evaluate_built(p, d);
   rate_power(p, d, options.power);
+  if (std::isnan(d.N)) {  // nothing to build: the notes of the design say why
+    p.expected_shift = kUndefined;
+    return p;
+  }
   write_advice(p, d);
   warn_about_wire(p, d, options.system);
   warn_about_winding(p, d);

@@ -77,7 +77,8 @@ struct BuildPlan {
 };
 
 // The build of calculated design `d`. Undefined figures (a design the model
-// cannot evaluate, no resonance found) are NaN.
+// cannot evaluate, no resonance found) are NaN; a design without turns gets
+// no advice and no warnings.
 BuildPlan plan_build(const model::Design& d, const BuildOptions& options);
 
 }  // namespace cli

@@ -186,6 +186,8 @@ TEST(BuildPlan, UndefinedDesignGivesUndefinedFigures) {
   EXPECT_TRUE(std::isnan(p.pitch));
   EXPECT_TRUE(std::isnan(p.resonance));
   EXPECT_TRUE(std::isnan(p.coil_voltage));
+  EXPECT_TRUE(p.advice.empty());
+  EXPECT_TRUE(p.warnings.empty());
 }
 
 }  // namespace

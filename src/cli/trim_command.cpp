@@ -47,6 +47,7 @@ std::string mm(double value) {
 
 // The advice in one line.
 std::string trim_sentence(const TrimFit& t) {
+  if (std::isnan(t.turns_to_add)) return "No trim follows: the model cannot evaluate this design.";
   if (std::fabs(t.turns_to_add) < kNothingToTrim) {
     return "The antenna resonates at its design frequency: nothing to trim.";
   }
