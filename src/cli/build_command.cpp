@@ -4,8 +4,11 @@
 // at a power, and the warnings; then the design. As a table, CSV, JSON or a
 // one-page SVG drawing.
 #include <cmath>
+#include <fstream>
 
 #include "cli/build_plan.h"
+#include "cli/build_sheet.h"
+#include "cli/build_sheet_svg.h"
 #include "cli/commands.h"
 #include "cli/figures.h"
 #include "cli/held_design.h"
@@ -59,19 +62,10 @@ BuildOptions build_options(const Invocation& invocation) {
   return o;
 }
 
-// Decimals that show `diameter` (mm) to 4 significant figures, as the
-// tables give them.
-int diameter_decimals(double diameter) {
-  if (!std::isfinite(diameter) || diameter <= 0) return 2;
-  return std::max(0, 3 - static_cast<int>(std::floor(std::log10(diameter))));
-}
-
-std::string wire_name(const Winding& w) {
-  return w.wire != nullptr ? std::string(w.wire->name) : "---";
-}
-
-std::string wire_unit(const Winding& w, bool tubing) {
-  return (tubing ? "mm outer diameter, " : "mm, ") + wire_name(w);
+// The wire's name as sold, for JSON; null without one.
+nlohmann::ordered_json wire_name(const Winding& w) {
+  if (w.wire == nullptr) return nullptr;
+  return std::string(w.wire->name);
 }
 
 struct Section {
@@ -80,17 +74,15 @@ struct Section {
 };
 
 Section winding_section(const BuildPlan& p, const model::Design& d) {
-  const std::string fit = std::isnan(p.winding_length) ? "---"
-                          : p.winding_length <= d.CL   ? "fits"
-                          : p.wire_to_pitch < 1        ? "wound closer"
-                                                       : "does not fit";
+  const std::string fit = winding_fit(p, d);
   return {
       "Coil to wind",
       {
           {"design-turns", "Turns in the design", "turns, as calculated", 2, p.design_turns},
           {"turns", "Whole turns to wind", "turns", 0, p.nearest.turns},
-          {"wire-dia", p.tubing ? "Standard tube" : "Standard wire", wire_unit(p.nearest, p.tubing),
-           diameter_decimals(p.nearest.diameter), p.nearest.diameter},
+          {"wire-dia", p.tubing ? "Standard tube" : "Standard wire",
+           diameter_unit(p.nearest, p.tubing), diameter_decimals(p.nearest.diameter),
+           p.nearest.diameter},
           {"pitch", "Pitch", "mm per turn", 3, p.pitch},
           {"wire-to-pitch", "Wire diameter to pitch", "0.66 designed, 0.6 to 0.72 not critical", 3,
            p.wire_to_pitch},
@@ -105,15 +97,16 @@ Section winding_section(const BuildPlan& p, const model::Design& d) {
 }
 
 Section next_section(const BuildPlan& p) {
-  return {"With the other size on the same former",
-          {
-              {"next-wire-dia", p.tubing ? "Other standard tube" : "Other standard wire",
-               wire_unit(p.next, p.tubing), diameter_decimals(p.next.diameter), p.next.diameter},
-              {"next-coil-dia", "Coil diameter on the same former", "mm", 2, p.next_coil_dia},
-              {"next-design-turns", "Turns for resonance", "turns, as calculated", 2,
-               p.next_turns_exact},
-              {"next-turns", "Whole turns to wind", "turns", 0, p.next.turns},
-          }};
+  return {
+      "With the other size on the same former",
+      {
+          {"next-wire-dia", p.tubing ? "Other standard tube" : "Other standard wire",
+           diameter_unit(p.next, p.tubing), diameter_decimals(p.next.diameter), p.next.diameter},
+          {"next-coil-dia", "Coil diameter on the same former", "mm", 2, p.next_coil_dia},
+          {"next-design-turns", "Turns for resonance", "turns, as calculated", 2,
+           p.next_turns_exact},
+          {"next-turns", "Whole turns to wind", "turns", 0, p.next.turns},
+      }};
 }
 
 Section antenna_section(const BuildPlan& p, const model::Design& d) {
@@ -188,10 +181,10 @@ std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
   nlohmann::ordered_json doc = design_json(d);
   nlohmann::ordered_json b = nlohmann::ordered_json::object();
   b["wire-system"] = std::string(wire_system_name(system));
-  b["wire"] = p.nearest.wire != nullptr ? nlohmann::ordered_json(wire_name(p.nearest)) : nullptr;
+  b["wire"] = wire_name(p.nearest);
   b["tubing"] = p.tubing;
   b["beyond-table"] = p.beyond_table;
-  b["next-wire"] = p.next.wire != nullptr ? nlohmann::ordered_json(wire_name(p.next)) : nullptr;
+  b["next-wire"] = wire_name(p.next);
   b["fits-at-ratio"] = std::isnan(p.winding_length)
                            ? nlohmann::ordered_json(nullptr)
                            : nlohmann::ordered_json(p.winding_length <= d.CL);
@@ -206,6 +199,13 @@ std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
   return json_text(doc);
 }
 
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) throw UsageError("--svg: '" + path + "' cannot be written");
+}
+
 Outcome run_build(const Invocation& invocation, const Surroundings& /*surroundings*/) {
   const Form form = output_form(invocation);
   const BuildOptions options = build_options(invocation);
@@ -213,6 +213,9 @@ Outcome run_build(const Invocation& invocation, const Surroundings& /*surroundin
   const model::Design& d = held.design;
   const BuildPlan plan = plan_build(d, options);
   const std::vector<Section> sections = build_sections(plan, d);
+  if (invocation.build.svg) {
+    write_file(*invocation.build.svg, render_build_sheet_svg(d, build_sheet_of(plan, d)));
+  }
   Outcome outcome{"", std::move(held.notes)};
   switch (form) {
     case Form::kTable:

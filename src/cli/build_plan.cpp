@@ -88,45 +88,34 @@ void rate_power(BuildPlan& p, const model::Design& d, double watts) {
   p.coil_loss = f.in_coil;
 }
 
-std::string bias_figures(const BuildPlan& p, const model::Design& d) {
-  return text(-100 * kResonanceBias) + " % low (" + fixed(-p.expected_shift, 0) + " kHz below " +
-         text(d.F) + " MHz here, about " + fixed(std::fabs(p.expected_turns), 1) + " turns at " +
-         fixed(std::fabs(p.khz_per_turn), 0) + " kHz per turn)";
-}
-
 void write_advice(BuildPlan& p, const model::Design& d) {
+  const std::string per_turn = fixed(std::fabs(p.khz_per_turn), 0) + " kHz";
   p.advice.push_back("Wind " + fixed(p.nearest.turns, 0) +
-                     " turns for the design and trim turns on the bench: the model is known to "
-                     "ask for too large a coil.");
-  const std::string uniform_bias =
-      "In NEC-2 cross-checks with the same conductor below and above the coil the model asks "
-      "for about " +
-      text(100 * kInductanceBias) + " % too much inductance, so the antenna resonates about " +
-      bias_figures(p, d) + ".";
-  if (p.uniform) {
-    p.advice.push_back(uniform_bias);
-  } else {
-    p.advice.push_back("With a step in conductor diameter (" + text(d.DIA1) + " mm below, " +
-                       text(d.DIA2) +
-                       " mm above the coil) NEC-2 itself is unreliable, so no figure can be "
-                       "trusted for this design. " +
-                       uniform_bias);
+                     " turns for the design, then trim turns on the bench: the model asks for "
+                     "too large a coil.");
+  p.advice.push_back("NEC-2 cross-checks, one conductor diameter: about " +
+                     text(100 * kInductanceBias) + " % too much inductance, resonance about " +
+                     text(-100 * kResonanceBias) + " % low.");
+  if (!p.uniform) {
+    p.advice.push_back("With the step in conductor diameter here (" + text(d.DIA1) + " to " +
+                       text(d.DIA2) + " mm) NEC-2 itself is unreliable: no better figure.");
   }
-  p.advice.push_back("Each turn removed raises the resonance by about " +
-                     fixed(std::fabs(p.khz_per_turn), 0) + " kHz at " + text(d.F) +
-                     " MHz. Measure the resonance at the feedpoint with an analyser and run "
-                     "trim --measured-freq MHZ for the turns or the top length to change.");
+  p.advice.push_back(text(-100 * kResonanceBias) + " % low is " + fixed(-p.expected_shift, 0) +
+                     " kHz here: about " + fixed(std::fabs(p.expected_turns), 1) +
+                     " turns to remove at " + per_turn + " per turn.");
+  p.advice.push_back(
+      "Measure the resonance at the feedpoint, then: quendral-calc trim "
+      "--measured-freq MHZ.");
 }
 
 void warn_about_wire(BuildPlan& p, const model::Design& d, WireSystem system) {
   if (p.tubing) {
-    p.warnings.push_back(
-        "tubing: the conductor is " + fixed(d.WIREDIA, 2) + " mm thick, more than " +
-        text(kTubingAbove) + " mm (below gauge 0): wind the coil from copper tube of " +
-        fixed(d.WIREDIA, 2) + " mm outer diameter" +
-        (p.nearest.wire != nullptr ? " (nearest " + std::string(p.nearest.wire->name) + ", " +
-                                         text(p.nearest.diameter) + " mm)"
-                                   : ""));
+    p.warnings.push_back("tubing: " + fixed(d.WIREDIA, 2) + " mm is thicker than " +
+                         text(kTubingAbove) + " mm (gauge below 0): wind from copper tube" +
+                         (p.nearest.wire != nullptr
+                              ? ", nearest " + std::string(p.nearest.wire->name) + " (" +
+                                    text(p.nearest.diameter) + " mm)"
+                              : ""));
   }
   if (p.beyond_table && p.nearest.wire != nullptr) {
     const bool thin = d.WIREDIA < p.nearest.diameter;
@@ -143,25 +132,22 @@ void warn_about_wire(BuildPlan& p, const model::Design& d, WireSystem system) {
 }
 
 void warn_about_winding(BuildPlan& p, const model::Design& d) {
-  const std::string turns = fixed(p.nearest.turns, 0) +
-                            (p.nearest.turns == 1 ? " turn of " : " turns of ") +
-                            text(p.nearest.diameter) + " mm";
+  const std::string turns =
+      fixed(p.nearest.turns, 0) + " x " + text(p.nearest.diameter) + " mm turns";
   if (!(p.wire_to_pitch < 1)) {
     if (std::isfinite(p.wire_to_pitch)) {
-      p.warnings.push_back(turns + " cannot be wound in the coil length: they need " +
-                           fixed(p.nearest.turns * p.nearest.diameter, 1) +
-                           " mm close-wound, the " + "coil is " + text(d.CL) + " mm long");
+      p.warnings.push_back(
+          turns + " do not fit the coil: " + fixed(p.nearest.turns * p.nearest.diameter, 1) +
+          " mm close-wound, the coil is " + text(d.CL) + " mm");
     }
   } else if (p.wire_to_pitch > kCloseWound) {
     p.warnings.push_back(turns + " come nearly close-wound (wire to pitch " +
                          fixed(p.wire_to_pitch, 2) + ", above " + text(kCloseWound) +
-                         "): leave the gap between turns, or the losses and self-capacitance "
-                         "rise above the model's");
+                         "): keep a gap between turns");
   }
   if (3 * d.CL < d.CD) {
-    p.warnings.push_back("the coil is shorter (" + text(d.CL) +
-                         " mm) than a third of its diameter (" + text(d.CD) +
-                         " mm): Wheeler's formula, and so the turns, are less accurate");
+    p.warnings.push_back("the coil is shorter (" + text(d.CL) + " mm) than a third of its " +
+                         "diameter (" + text(d.CD) + " mm): Wheeler's formula is less accurate");
   }
 }
 
@@ -171,21 +157,30 @@ void warn_about_antenna(BuildPlan& p, const model::Design& d) {
     p.warnings.push_back("the coil works at " + fixed(ratio, 2) +
                          " of its self-resonant frequency (" + fixed(p.built_fself, 2) +
                          " MHz), above " + text(kSelfResonanceCaution) +
-                         ": the model is unreliable for it, so expect the resonance to be further "
-                         "off");
+                         ": the model is unreliable for it");
   }
   if (std::isnan(p.resonance)) {
     p.warnings.push_back("the model finds no resonance with this coil within a factor of 2 of " +
                          text(d.F) + " MHz");
   }
-  p.warnings.push_back("at " + text(p.power) + " W the coil has " + fixed(p.coil_voltage, 0) +
-                       " V RMS across it, " + fixed(p.coil_peak, 0) + " V peak at " +
-                       text(p.power) + " W PEP (" + fixed(p.volts_per_turn, 1) +
-                       " V per turn), and dissipates " + fixed(p.coil_loss, 1) +
-                       " W: keep clear of it while transmitting and insulate it for that voltage");
+  p.warnings.push_back("at " + text(p.power) + " W: " + fixed(p.coil_voltage, 0) +
+                       " V RMS across the coil, " + fixed(p.coil_peak, 0) + " V peak as PEP, " +
+                       fixed(p.volts_per_turn, 1) + " V per turn; " + fixed(p.coil_loss, 1) +
+                       " W heat in it");
 }
 
 }  // namespace
+
+std::string diameter_unit(const Winding& w, bool tubing) {
+  const std::string label = w.wire != nullptr ? std::string(size_label(*w.wire)) : "---";
+  return (tubing ? "mm outer diameter, " : "mm, ") + label;
+}
+
+std::string winding_fit(const BuildPlan& p, const model::Design& d) {
+  if (!std::isfinite(p.winding_length)) return "---";
+  if (p.winding_length <= d.CL) return "fits";
+  return p.wire_to_pitch < 1 ? "wound closer" : "does not fit";
+}
 
 BuildPlan plan_build(const model::Design& d, const BuildOptions& options) {
   BuildPlan p;

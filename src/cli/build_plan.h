@@ -76,6 +76,15 @@ struct BuildPlan {
   std::vector<std::string> warnings;
 };
 
+// "mm, 13 AWG", "mm, metric wire" or "mm outer diameter, 5/8 in tube": the
+// unit and label of a winding's wire; "mm, ---" without one.
+std::string diameter_unit(const Winding& winding, bool tubing);
+
+// How the winding length at RATIO meets the coil length: "fits", "wound
+// closer" (a wire to pitch ratio above RATIO, below 1) or "does not fit";
+// "---" when undefined.
+std::string winding_fit(const BuildPlan& plan, const model::Design& d);
+
 // The build of calculated design `d`. Undefined figures (a design the model
 // cannot evaluate, no resonance found) are NaN; a design without turns gets
 // no advice and no warnings.

@@ -65,10 +65,11 @@ TEST(BuildPlan, WorkedExampleBuiltAntenna) {
   // The bias: 3 % of 7 MHz low, 210 kHz, about 1.16 turns to remove.
   EXPECT_NEAR(p.expected_shift, -210, 1e-9);
   EXPECT_NEAR(p.expected_turns, -210 / 180.273, 2e-4);
-  ASSERT_EQ(p.advice.size(), 3u);
-  EXPECT_NE(p.advice[1].find("NEC-2 itself is unreliable"), std::string::npos) << p.advice[1];
-  EXPECT_NE(p.advice[1].find("210 kHz below 7 MHz here, about 1.2 turns"), std::string::npos)
-      << p.advice[1];
+  ASSERT_EQ(p.advice.size(), 5u);
+  EXPECT_EQ(p.advice[2],
+            "With the step in conductor diameter here (25 to 10 mm) NEC-2 itself is unreliable: "
+            "no better figure.");
+  EXPECT_EQ(p.advice[3], "3 % low is 210 kHz here: about 1.2 turns to remove at 180 kHz per turn.");
 }
 
 TEST(BuildPlan, WorkedExampleAtAPower) {
@@ -87,7 +88,7 @@ TEST(BuildPlan, WorkedExampleAtAPower) {
   EXPECT_NEAR(p.coil_voltage, volts, 1e-5 * volts);
   EXPECT_NEAR(p.coil_peak, volts * std::sqrt(2.0), 1e-5 * volts);
   EXPECT_NEAR(p.volts_per_turn, volts * std::sqrt(2.0) / 37, 1e-5 * volts);
-  EXPECT_TRUE(has_warning(p, "at 400 W the coil has"));
+  EXPECT_TRUE(has_warning(p, "at 400 W: "));
 }
 
 TEST(BuildPlan, MetricWireAndLeads) {
@@ -116,11 +117,12 @@ TEST(BuildPlan, Warnings) {
       {"tubing, inch",
        {3, 25, 10, 300, 100, 50, 10, 14},
        WireSystem::kAwg,
-       "wind the coil from copper tube of 14.29 mm outer diameter (nearest 5/8 in tube"},
+       "tubing: 14.29 mm is thicker than 8.25 mm (gauge below 0): wind from copper tube, "
+       "nearest 5/8 in tube (15.875 mm)"},
       {"tubing, metric",
        {3, 25, 10, 300, 100, 50, 10, 14},
        WireSystem::kMetric,
-       "(nearest 15 mm tube, 15 mm)"},
+       "nearest 15 mm tube (15 mm)"},
       // 0.013 mm of wire, 5179 turns.
       {"thinner than any wire",
        {3, 25, 10, 100, 5, 50, 10, 0.5},
@@ -139,16 +141,16 @@ TEST(BuildPlan, Warnings) {
       {"cannot be wound",
        {10, 1, 200, 20, 200, 90, 10, 7},
        WireSystem::kAwg,
-       "1 turn of 53.975 mm cannot be wound in the coil length"},
+       "1 x 53.975 mm turns do not fit the coil: 54.0 mm close-wound, the coil is 20 mm"},
       // 2.636 turns of 5.008 mm: 3 turns of 5.189 mm (4 AWG) in 20 mm, 0.778.
       {"nearly close-wound",
        {3, 50, 50, 20, 30, 50, 10, 28},
        WireSystem::kAwg,
-       "3 turns of 5.189 mm come nearly close-wound (wire to pitch 0.78"},
+       "3 x 5.189 mm turns come nearly close-wound (wire to pitch 0.78, above 0.72)"},
       {"coil shorter than a third of its diameter",
        {3, 25, 10, 10, 50, 50, 10, 7},
        WireSystem::kAwg,
-       "shorter (10 mm) than a third of its diameter (50 mm)"},
+       "shorter (10 mm) than a third of its diameter (50 mm): Wheeler's formula"},
       // A 200 mm coil: 9.685 turns, 10 wound, self-resonant at 10.68 MHz.
       {"near self-resonance",
        {3, 25, 10, 100, 200, 50, 10, 7},
@@ -165,7 +167,10 @@ TEST(BuildPlan, Warnings) {
   // The worked example is only warned about its voltage.
   const BuildPlan worked = plan_build(model::design_for(testutil::kWorkedExample), {});
   ASSERT_EQ(worked.warnings.size(), 1u) << worked.warnings.front();
-  EXPECT_NE(worked.warnings[0].find("at 100 W the coil has"), std::string::npos);
+  // By hand, at 100 W: 3385 V RMS, 4787 V peak, 129.4 V a turn, 18.98 W.
+  EXPECT_EQ(worked.warnings[0],
+            "at 100 W: 3385 V RMS across the coil, 4787 V peak as PEP, 129.4 V per turn; 19.0 W "
+            "heat in it");
 }
 
 TEST(BuildPlan, UniformConductorsGetTheNecFigure) {
@@ -173,8 +178,11 @@ TEST(BuildPlan, UniformConductorsGetTheNecFigure) {
   in.DIA2 = in.DIA1;
   const BuildPlan p = plan_build(model::design_for(in), {});
   EXPECT_TRUE(p.uniform);
-  EXPECT_EQ(p.advice[1].find("unreliable"), std::string::npos) << p.advice[1];
-  EXPECT_NE(p.advice[1].find("about 7 % too much inductance"), std::string::npos) << p.advice[1];
+  ASSERT_EQ(p.advice.size(), 4u);
+  for (const auto& line : p.advice) EXPECT_EQ(line.find("unreliable"), std::string::npos) << line;
+  EXPECT_NE(p.advice[1].find("about 7 % too much inductance, resonance about 3 % low"),
+            std::string::npos)
+      << p.advice[1];
 }
 
 TEST(BuildPlan, UndefinedDesignGivesUndefinedFigures) {

@@ -14,6 +14,7 @@
 //   (EN 1057), 6 to 54 mm.
 #include "cli/wire_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -121,6 +122,15 @@ NearestSizes nearest_sizes(std::span<const WireSize> table, double diameter) {
   s.nearest = thin ? &thinner : &thicker;
   s.next = thin ? &thicker : &thinner;
   return s;
+}
+
+std::string_view size_label(const WireSize& size) {
+  return size.name.ends_with(" mm") ? "metric wire" : size.name;
+}
+
+int diameter_decimals(double diameter) {
+  if (!std::isfinite(diameter) || !(diameter > 0)) return 2;
+  return std::max(0, 3 - static_cast<int>(std::floor(std::log10(diameter))));
 }
 
 }  // namespace cli

@@ -54,4 +54,13 @@ struct NearestSizes {
 // that is not positive or not finite.
 NearestSizes nearest_sizes(std::span<const WireSize> table, double diameter);
 
+// How a builder asks for `size` beside its diameter: its name ("13 AWG",
+// "5/8 in tube"), or "metric wire" for a wire named by its diameter alone.
+std::string_view size_label(const WireSize& size);
+
+// The decimals that show `diameter` (mm) to 4 significant figures, as the
+// tables give them: 3 for 1.828, 5 for 0.07987; 2 when it is not positive
+// and finite.
+int diameter_decimals(double diameter);
+
 }  // namespace cli

@@ -122,6 +122,19 @@ TEST(WireTable, NearestSizesAtTheEndsOfEveryTable) {
   }
 }
 
+TEST(WireTable, LabelsAndDecimals) {
+  EXPECT_EQ(size_label(wire_sizes(WireSystem::kAwg)[27]), "13 AWG");
+  EXPECT_EQ(size_label(wire_sizes(WireSystem::kMetric)[25]), "metric wire");
+  EXPECT_EQ(size_label(tube_sizes(WireSystem::kMetric)[4]), "15 mm tube");
+  // Four significant figures, as the tables give them.
+  EXPECT_EQ(diameter_decimals(0.07987), 5);
+  EXPECT_EQ(diameter_decimals(0.1), 4);
+  EXPECT_EQ(diameter_decimals(1.828), 3);
+  EXPECT_EQ(diameter_decimals(11.68), 2);
+  EXPECT_EQ(diameter_decimals(53.975), 2);
+  EXPECT_EQ(diameter_decimals(std::nan("")), 2);
+}
+
 TEST(WireTable, NoSizeForADiameterThatIsNotOne) {
   for (const double bad : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
     SCOPED_TRACE(bad);

@@ -1,12 +1,15 @@
 // End-to-end tests of `build`, `trim` and `ground --measured-freq`: the
 // worked example's build sheet against a hand calculation in every output
-// form, its options and their errors; the round trip of trim (a coil
+// form, its options and their errors; the SVG build sheet rendered by
+// Debian's rsvg-convert (skipped, saying so, where it is not installed); the round trip of trim (a coil
 // changed by n turns resonates where trim asks for -n turns, and the ground
 // loss found at that resonance is the one it was evaluated with); and the
 // errors of a measured frequency.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "calc_args.h"
@@ -95,8 +98,30 @@ TEST(CalcBuild, TubingIsNeverANegativeGauge) {
                        "                        Standard tube   15.88  mm outer "
                        "diameter, 5/8 in tube"))
       << run.out;
-  EXPECT_NE(run.out.find("tubing: the conductor is 14.29 mm thick"), std::string::npos);
+  EXPECT_NE(run.out.find("tubing: 14.29 mm is thicker than 8.25 mm"), std::string::npos);
   EXPECT_EQ(run.out.find("-1 AWG"), std::string::npos);
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(CalcBuild, SvgSheetRendersThroughRsvgConvert) {
+  const std::string rsvg = find_in_path("rsvg-convert");
+  if (rsvg.empty()) GTEST_SKIP() << "rsvg-convert not found (package librsvg2-bin)";
+  const TempFile svg(""), png("");
+  const CalcRun run = run_calc(with_command("build", worked_args({"--svg", svg.path()})));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(has_line(run.out, "                  Whole turns to wind      37  turns"));
+  const std::string sheet = slurp(svg.path());
+  EXPECT_EQ(sheet.rfind("<?xml", 0), 0u) << sheet.substr(0, 80);
+  EXPECT_NE(sheet.find("13 AWG"), std::string::npos);
+  EXPECT_NE(sheet.find("NEC-2 itself is unreliable"), std::string::npos);
+  const CalcRun render = run_program(rsvg, {"-o", png.path(), svg.path()});
+  EXPECT_EQ(render.exit_code, 0) << render.err;
+  EXPECT_EQ(render.err, "");
+  EXPECT_EQ(slurp(png.path()).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 TEST(CalcBuild, Errors) {
@@ -111,6 +136,11 @@ TEST(CalcBuild, Errors) {
       {"lead not a length", worked_args({"--lead", "5kHz"}), "--lead: '5kHz' has a unit"},
       {"power not a power", worked_args({"--power", "5ft"}), "--power: '5ft' is not a power"},
       {"missing input", worked_args({}, "--coil-dia"), "--coil-dia"},
+      {"svg not writable", worked_args({"--svg", "/nonexistent/sheet.svg"}),
+       "--svg: '/nonexistent/sheet.svg' cannot be written"},
+      {"svg of a coil as long as the antenna",
+       worked_args({"--coil-length", "3000", "--svg", "/dev/null"}),
+       "cannot draw the build sheet: the coil is as long as the antenna or longer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
