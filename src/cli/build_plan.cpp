@@ -69,7 +69,7 @@ void evaluate_built(BuildPlan& p, const model::Design& d) {
   const model::FixedCoil coil = model::rewound_coil(d, p.nearest.turns, p.nearest.diameter);
   p.built_fself = coil.FSELF;
   p.resonance = model::resonance(d, coil);
-  p.shift = (p.resonance - d.F) * 1000;
+  p.shift = p.resonance * 1000 - d.F * 1000;
   const model::Design at = model::evaluate_at(d, coil, p.resonance);
   p.feed_r = at.RT;
   p.efficiency = at.EFF1 * 100;

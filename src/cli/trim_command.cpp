@@ -66,7 +66,7 @@ std::vector<Figure> trim_rows(const TrimFit& t, const model::Design& d) {
   const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
   return {
       {"measured-freq", "Measured resonance", "MHz", 4, t.measured},
-      {"shift-needed", "Shift to the design frequency", "kHz", 1, (d.F - t.measured) * 1000},
+      {"shift-needed", "Shift to the design frequency", "kHz", 1, d.F * 1000 - t.measured * 1000},
       {"acting-turns", "Turns the coil acts as", "turns of the design's wire, in the model", 2,
        t.acting_turns},
       {"turns-to-add", "Turns to add", "turns (negative: remove)", 2, t.turns_to_add},
