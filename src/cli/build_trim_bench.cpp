@@ -1,0 +1,45 @@
+// Cost of a build plan (a handful of resonance searches of the fixed-coil
+// model and one redesign) and of a trim (the turns search and the walk over
+// the top length) on the worked example, and of rendering its build sheet.
+#include <benchmark/benchmark.h>
+
+#include "cli/build_plan.h"
+#include "cli/build_sheet.h"
+#include "cli/trim.h"
+#include "model/calculate.h"
+
+namespace {
+
+// HA 3 m, DIA1 25 mm, DIA2 10 mm, CL 100 mm, CD 50 mm, K 50 %, RG 10 ohms, F 7 MHz.
+const model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
+
+void BM_BuildPlanWorkedExample(benchmark::State& state) {
+  const model::Design d = model::design_for(kWorked);
+  for (auto _ : state) {
+    cli::BuildPlan p = cli::plan_build(d, {});
+    benchmark::DoNotOptimize(p);
+  }
+}
+BENCHMARK(BM_BuildPlanWorkedExample)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildSheetSvg(benchmark::State& state) {
+  const model::Design d = model::design_for(kWorked);
+  const cli::BuildPlan p = cli::plan_build(d, {});
+  for (auto _ : state) {
+    std::string svg = cli::render_build_sheet_svg(d, cli::build_sheet_of(p, d));
+    benchmark::DoNotOptimize(svg);
+  }
+}
+BENCHMARK(BM_BuildSheetSvg)->Unit(benchmark::kMicrosecond);
+
+// Measured 3 % low, as the model's bias suggests.
+void BM_TrimWorkedExample(benchmark::State& state) {
+  const model::Design d = model::design_for(kWorked);
+  for (auto _ : state) {
+    cli::TrimFit t = cli::fit_trim(d, 6.79);
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(BM_TrimWorkedExample)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
