@@ -22,13 +22,13 @@ namespace {
 
 constexpr const char* kBuildHelp =
     "The coil is wound in whole turns of the standard wire nearest the design's (--wire awg: "
-    "AWG 40 to 0000; --wire metric: the R20 series 0.100 to 8.00 mm of IEC 60317-0-1); a "
-    "conductor thicker than 8.25 mm (gauge below 0) is copper tube (ACR 1/8 to 2 1/8 in, or "
-    "EN 1057 6 to 54 mm). The former's outer diameter is the coil diameter less one wire; the "
-    "other standard size about the design's wire on that former makes another coil diameter, "
-    "and the design is redone for its turns. The antenna with the coil wound is the model at "
-    "fixed coil; the voltage and heat are at --power once trimmed to --freq. CSV columns and "
-    "JSON keys under \"build\" follow the table.";
+    "AWG 40 to 0000; --wire metric: the R20 series of IEC 60317-0-1, 0.100 to 5.00 mm, and bare "
+    "wire to 8.00 mm); a conductor thicker than 8.25 mm (gauge below 0) is copper tube (ACR 1/8 "
+    "to 2 1/8 in, or EN 1057 6 to 54 mm). The former's outer diameter is the coil diameter less "
+    "one wire; the other standard size about the design's wire on that former makes another "
+    "coil diameter, and the design is redone for its turns. The antenna with the coil wound is "
+    "the model at fixed coil; the voltage and heat are at --power once trimmed to --freq. CSV "
+    "columns and JSON keys under \"build\" follow the table.";
 
 std::vector<Argument> build_arguments(Invocation& invocation) {
   BuildArgs& b = invocation.build;

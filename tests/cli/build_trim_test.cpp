@@ -1,10 +1,10 @@
 // End-to-end tests of `build`, `trim` and `ground --measured-freq`: the
 // worked example's build sheet against a hand calculation in every output
 // form, its options and their errors; the SVG build sheet rendered by
-// Debian's rsvg-convert (skipped, saying so, where it is not installed); the round trip of trim (a coil
-// changed by n turns resonates where trim asks for -n turns, and the ground
-// loss found at that resonance is the one it was evaluated with); and the
-// errors of a measured frequency.
+// Debian's rsvg-convert (skipped, saying so, where it is not installed);
+// the round trip of trim (a coil changed by n turns resonates where trim
+// asks for -n turns, and the ground loss found at that resonance is the one
+// it was evaluated with); and the errors of a measured frequency.
 #include <gtest/gtest.h>
 
 #include <cmath>
