@@ -43,6 +43,11 @@ struct TrimArgs {
   std::optional<std::string> measured_r;  // ohms at the measured resonance, as typed
 };
 
+struct OptimizeArgs {
+  std::optional<std::string> vary;  // inputs to search, comma-separated
+  std::optional<std::string> max_coil_length, max_coil_dia;
+};
+
 // Everything the command line gave, as typed.
 struct Invocation {
   InputTexts inputs;
@@ -57,6 +62,7 @@ struct Invocation {
   std::optional<std::string> measured_freq;  // ground, trim: MHz, as typed
   BuildArgs build;
   TrimArgs trim;
+  OptimizeArgs optimize;
 };
 
 // What a command needs of the place its output goes to.

@@ -1,32 +1,34 @@
 // The coil height with the greatest radiating efficiency for an otherwise
-// fixed design. The coil height K runs over its whole range, 0.1 to 99.9
-// percent. A scan of evenly spaced heights brackets the best one (the
-// efficiency can peak at either end of the range); golden-section search
-// narrows the bracket to 0.01 % of the range. The heights within 0.1 dB of
-// the best are found the same way: scan, then bisection at each edge.
+// fixed design, and the heights around it within 0.1 dB of it. The coil
+// height K runs over its whole range, 0.1 to 99.9 percent; the search
+// (line_search.h) scans it, brackets every narrow feature of the efficiency
+// and every stretch where the design is undefined, and refines each local
+// maximum, so that a narrow peak beside an undefined stretch is found and a
+// band never spans a stretch outside it.
 #pragma once
 
 #include "model/design.h"
 
 namespace cli {
 
-// Heights evaluated by the bracketing scan, ends included.
-inline constexpr int kScanPoints = 201;
-// Search tolerance as a fraction of the coil-height range.
-inline constexpr double kHeightTolerance = 1e-4;
+// Heights evaluated by the scan, ends included: 0.1 % steps.
+inline constexpr int kScanPoints = 999;
 // Width of the band of nearly-best coil heights, dB.
 inline constexpr double kNearBestDb = 0.1;
 
 struct Optimum {
   model::Design best;  // the design at the best coil height (best.K)
-  double within_from;  // lowest coil height within kNearBestDb of the best, percent
+  double within_from;  // lowest coil height of the contiguous band within
+                       // kNearBestDb of the best, percent
   double within_to;    // highest one, percent
   double gain_db;      // DB at the lowest coil height minus DB at the best
 };
 
-// `held` carries the inputs, held to their limits; its K is not used. When
-// no coil height gives a defined efficiency, every number of the result
-// (best.K included) is NaN.
+// `held` carries the inputs, held to their limits; its K is not used. The
+// best height and the band's ends are found to about 1e-7 percent. When no
+// coil height gives a defined efficiency, every number of the result
+// (best.K included) is NaN; when the best has no defined DB, the band and
+// the gain are NaN.
 Optimum optimize_coil_height(const model::Design& held);
 
 // The design of `held`'s inputs with coil height `k`, calculated.

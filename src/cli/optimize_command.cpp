@@ -1,19 +1,122 @@
 // `optimize`: the coil height of greatest radiating efficiency for the
 // other seven inputs, the band of heights within 0.1 dB of it and the gain
-// over the lowest coil position, followed by the whole design there.
+// over the lowest coil position, followed by the whole design there. With
+// --vary it searches the coil's length and diameter as well (any of the
+// three), within limits, and tells which limits hold the optimum.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "cli/coil_shape_search.h"
 #include "cli/commands.h"
 #include "cli/figures.h"
 #include "cli/held_design.h"
 #include "cli/optimize.h"
+#include "cli/usage_error.h"
 #include "display/real_format.h"
+#include "display/result_table.h"
 
 namespace cli {
 namespace {
 
+using model::Input;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
 // Decimals of the coil heights and dB figures: the search resolves 0.01 %.
 constexpr int kDecimals = 2;
+constexpr int kLengthDecimals = 1;  // mm
 
-std::vector<Figure> optimum_rows(const Optimum& o) {
+// The inputs --vary may name, in the order their figures are shown.
+constexpr Input kVariable[] = {Input::kCL, Input::kCD, Input::kK};
+
+constexpr const char* kOptimizeHelp =
+    "--vary coil-length or coil-dia searches the coil's shape too: the coil stays between 5 mm and "
+    "--max-coil-length long (default a third of the overall height), at least 5 mm and at most "
+    "--max-coil-dia wide (default no more than the next limit allows), and its self-resonance "
+    "at least twice the frequency, where the coil model holds. The figures then show the limits "
+    "and which of them hold the optimum, and the band within 0.1 dB along each searched input "
+    "with the others at the optimum.";
+
+std::vector<Argument> optimize_arguments(Invocation& invocation) {
+  OptimizeArgs& o = invocation.optimize;
+  return {
+      option("--vary",
+             "the inputs to search, comma-separated, any of coil-height, coil-length, coil-dia "
+             "(default coil-height)",
+             "INPUTS", o.vary),
+      option("--max-coil-length",
+             "longest coil --vary coil-length may choose (default a third of the overall height)",
+             "QUANTITY", o.max_coil_length),
+      option("--max-coil-dia",
+             "widest coil --vary coil-dia may choose (default no limit of its own)", "QUANTITY",
+             o.max_coil_dia),
+  };
+}
+
+std::string optimize_footer() {
+  return std::string(kOptimizeHelp) + "\nResults: " + display::result_names_with_units();
+}
+
+std::string variable_names() {
+  std::string names = "coil-height";
+  for (Input input : kVariable) {
+    if (input != Input::kK) names += ", " + std::string(display::input_row(input).option);
+  }
+  return names;
+}
+
+// The inputs --vary names, in the order of kVariable.
+std::vector<Input> varied_inputs(const std::optional<std::string>& vary) {
+  if (!vary) return {Input::kK};
+  std::vector<Input> named;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = vary->find(',', start);
+    const std::string name = vary->substr(start, comma - start);
+    const display::InputRow* field = display::find_input(name);
+    if (field == nullptr || std::find(std::begin(kVariable), std::end(kVariable), field->input) ==
+                                std::end(kVariable)) {
+      throw UsageError("--vary: '" + name + "' is not one of " + variable_names());
+    }
+    if (std::find(named.begin(), named.end(), field->input) != named.end()) {
+      throw UsageError("--vary: '" + name + "' is named twice");
+    }
+    named.push_back(field->input);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  std::vector<Input> ordered;
+  for (Input input : kVariable) {
+    if (std::find(named.begin(), named.end(), input) != named.end()) ordered.push_back(input);
+  }
+  return ordered;
+}
+
+bool varies(const std::vector<Input>& varied, Input input) {
+  return std::find(varied.begin(), varied.end(), input) != varied.end();
+}
+
+// A --max-coil-... limit, in mm; NaN when not given.
+double coil_limit(const std::optional<std::string>& text, const char* name, Input input,
+                  const std::vector<Input>& varied) {
+  if (!text) return kNaN;
+  const display::InputRow& field = display::input_row(input);
+  if (!varies(varied, input)) {
+    throw UsageError(std::string(name) + " needs " + std::string(field.option) + " in --vary");
+  }
+  const double limit = parse_quantity(*text, field.dimension, name);
+  const double lower = *field.typed.lower;
+  if (!(limit >= lower)) {
+    throw UsageError(std::string(name) + ": '" + *text + "' is below the " +
+                     std::string(field.option) + " lower limit of " + shortest_text(lower) + " " +
+                     std::string(field.unit));
+  }
+  return limit;
+}
+
+// The one-input figures, as the coil-height search has always shown them.
+std::vector<Figure> height_rows(const Optimum& o) {
   using Repeat = Figure::Repeat;
   const std::string band =
       " height within " + display::format_real(kNearBestDb, 0, 1) + " dB of best";
@@ -32,21 +135,157 @@ std::vector<Figure> optimum_rows(const Optimum& o) {
   };
 }
 
-Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroundings*/) {
-  const Form form = output_form(invocation);
-  InputValues given = require_all(gathered_inputs(invocation), model::Input::kK);
-  // The coil height is the search's own; any value in range holds unchanged.
-  given[static_cast<std::size_t>(model::Input::kK)] =
-      *display::input_row(model::Input::kK).typed.lower;
-  HeldDesign held = limited_design(given);
+// What the shape figures say of each varied input.
+struct Wording {
+  Input input;
+  const char* best;       // caption of the best value
+  const char* band_from;  // captions of the band's ends
+  const char* band_to;
+  const char* held;      // caption of the at-a-limit figure
+  const char* band_key;  // prefix of the band's keys
+};
+
+constexpr Wording kWordings[] = {
+    {Input::kCL, "Best coil length", "Shortest coil", "Longest coil", "Coil length held at a limit",
+     "coil-length-"},
+    {Input::kCD, "Best coil diameter", "Narrowest coil", "Widest coil",
+     "Coil diameter held at a limit", "coil-dia-"},
+    {Input::kK, "Best coil height", "Lowest height", "Highest height",
+     "Coil height held at a limit", ""},
+};
+
+const Wording& wording(Input input) {
+  return *std::find_if(std::begin(kWordings), std::end(kWordings),
+                       [input](const Wording& w) { return w.input == input; });
+}
+
+int decimals_of(Input input) {
+  return input == Input::kK ? kDecimals : kLengthDecimals;
+}
+
+std::string at_limit_unit(Input input, bool dia_limited) {
+  if (input == Input::kK) return "-1 at 0.1 %, 1 at 99.9 %, 0 neither";
+  if (input == Input::kCL) return "-1 at 5 mm, 1 at the longest allowed, 0 neither";
+  return dia_limited ? "-1 at 5 mm, 1 at the widest allowed, 0 neither" : "-1 at 5 mm, 0 above it";
+}
+
+struct ShapeAsked {
+  std::vector<Input> varied;
+  ShapeLimits limits;
+  bool length_given, dia_given;
+};
+
+std::vector<Figure> shape_rows(const ShapeOptimum& o, const ShapeAsked& asked) {
+  using Repeat = Figure::Repeat;
+  const bool found = std::isfinite(o.best.EFF1);
+  const std::string within = " within " + display::format_real(kNearBestDb, 0, 1) + " dB of best";
+  const std::string within_key = "within-" + display::format_real(kNearBestDb, 0, 1) + "-db-";
+  std::vector<Figure> rows;
+  for (const VariedInput& v : o.varied) {
+    const display::InputRow& field = display::input_row(v.input);
+    rows.push_back({std::string(field.option), wording(v.input).best, std::string(field.unit_text),
+                    decimals_of(v.input), v.best, Repeat::kInJsonBlock});
+  }
+  rows.push_back({"efficiency", "Radiating efficiency", "percent", kDecimals, o.best.EFF1 * 100,
+                  Repeat::kInJsonBlock});
+  rows.push_back({"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground",
+                  kDecimals, o.best.DB, Repeat::kInJsonBlock});
+  for (const VariedInput& v : o.varied) {
+    const Wording& w = wording(v.input);
+    const std::string unit(display::input_row(v.input).unit_text);
+    const std::string key = w.band_key + within_key;
+    rows.push_back({key + "from", w.band_from + within, unit, decimals_of(v.input), v.band.from});
+    rows.push_back({key + "to", w.band_to + within, unit, decimals_of(v.input), v.band.to});
+  }
+  if (varies(asked.varied, Input::kK)) {
+    rows.push_back({"gain-over-lowest-db", "Gain over lowest coil position",
+                    "dB (coil height 0.1 %)", kDecimals, o.gain_db});
+  }
+  if (varies(asked.varied, Input::kCL)) {
+    rows.push_back(
+        {"max-coil-length", "Longest coil allowed",
+         asked.length_given ? "mm, --max-coil-length" : "mm, a third of the overall height",
+         kLengthDecimals, asked.limits.max_coil_length});
+  }
+  if (varies(asked.varied, Input::kCD) && asked.dia_given) {
+    rows.push_back({"max-coil-dia", "Widest coil allowed", "mm, --max-coil-dia", kLengthDecimals,
+                    asked.limits.max_coil_dia});
+  }
+  rows.push_back({"min-self-resonance", "Lowest self-resonance allowed", "MHz, twice the frequency",
+                  kDecimals, kMinSelfResonanceRatio * o.best.F});
+  for (const VariedInput& v : o.varied) {
+    // Without a diameter limit the widest coil is the self-resonance's.
+    const int at = v.input == Input::kCD && !asked.dia_given && v.at_limit > 0 ? 0 : v.at_limit;
+    rows.push_back({std::string(display::input_row(v.input).option) + "-at-limit",
+                    wording(v.input).held, at_limit_unit(v.input, asked.dia_given), 0,
+                    found ? at : kNaN});
+  }
+  rows.push_back({"self-resonance-at-limit", "Self-resonance held at its limit",
+                  "1 at the lowest allowed, 0 above it", 0,
+                  found ? (o.self_resonance_at_limit ? 1.0 : 0.0) : kNaN});
+  return rows;
+}
+
+// "--coil-height is not used: optimize searches it", for each input
+// searched that the command line gave anyway.
+std::vector<std::string> unused_notes(const Invocation& invocation,
+                                      const std::vector<Input>& varied) {
+  std::vector<std::string> notes;
+  for (Input input : {Input::kK, Input::kCL, Input::kCD}) {
+    if (!varies(varied, input) || !invocation.inputs[static_cast<std::size_t>(input)]) continue;
+    notes.push_back("--" + std::string(display::input_row(input).option) +
+                    " is not used: optimize searches it");
+  }
+  return notes;
+}
+
+Outcome optimize_height(const Form form, HeldDesign held, std::vector<std::string> unused) {
   const Optimum optimum = optimize_coil_height(held.design);
-  Outcome outcome{"", std::move(held.notes)};
-  if (invocation.inputs[static_cast<std::size_t>(model::Input::kK)]) {
-    outcome.notes.insert(outcome.notes.begin(), "--coil-height is not used: optimize searches it");
+  Outcome outcome{"", std::move(unused)};
+  for (auto& note : held.notes) outcome.notes.push_back(std::move(note));
+  for (auto& note : result_notes(optimum.best)) outcome.notes.push_back(std::move(note));
+  outcome.out = figures_output(form, height_rows(optimum), optimum.best, "optimum");
+  return outcome;
+}
+
+Outcome optimize_shape(const Form form, HeldDesign held, std::vector<std::string> unused,
+                       ShapeAsked asked) {
+  if (!asked.length_given) asked.limits.max_coil_length = third_of_height(held.design);
+  if (!asked.dia_given) asked.limits.max_coil_dia = std::numeric_limits<double>::infinity();
+  const ShapeOptimum optimum = optimize_coil_shape(held.design, asked.varied, asked.limits);
+  Outcome outcome{"", std::move(unused)};
+  for (auto& note : held.notes) outcome.notes.push_back(std::move(note));
+  if (!std::isfinite(optimum.best.EFF1)) {
+    outcome.notes.push_back(
+        "no design within the limits has a defined efficiency and a self-resonance of at least "
+        "twice the frequency");
   }
   for (auto& note : result_notes(optimum.best)) outcome.notes.push_back(std::move(note));
-  outcome.out = figures_output(form, optimum_rows(optimum), optimum.best, "optimum");
+  outcome.out = figures_output(form, shape_rows(optimum, asked), optimum.best, "optimum");
   return outcome;
+}
+
+Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+  const Form form = output_form(invocation);
+  const OptimizeArgs& args = invocation.optimize;
+  ShapeAsked asked{varied_inputs(args.vary), {}, false, false};
+  asked.limits.max_coil_length =
+      coil_limit(args.max_coil_length, "--max-coil-length", Input::kCL, asked.varied);
+  asked.limits.max_coil_dia =
+      coil_limit(args.max_coil_dia, "--max-coil-dia", Input::kCD, asked.varied);
+  asked.length_given = args.max_coil_length.has_value();
+  asked.dia_given = args.max_coil_dia.has_value();
+  PartialInputs given = gathered_inputs(invocation);
+  // The searched inputs are the search's own; any value in range holds unchanged.
+  for (Input input : asked.varied) {
+    given[static_cast<std::size_t>(input)] = *display::input_row(input).typed.lower;
+  }
+  HeldDesign held = limited_design(require_all(given));
+  std::vector<std::string> unused = unused_notes(invocation, asked.varied);
+  if (asked.varied == std::vector<Input>{Input::kK}) {
+    return optimize_height(form, std::move(held), std::move(unused));
+  }
+  return optimize_shape(form, std::move(held), std::move(unused), asked);
 }
 
 }  // namespace
@@ -54,7 +293,8 @@ Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroun
 const Command kOptimizeCommand = {
     "optimize",
     "The coil height of greatest radiating efficiency (--coil-height is not needed), the heights "
-    "within 0.1 dB of it, the gain over the lowest coil position, and the design there",
-    no_arguments, nullptr, run_optimize};
+    "within 0.1 dB of it, the gain over the lowest coil position, and the design there; with "
+    "--vary also the coil's length and diameter",
+    optimize_arguments, optimize_footer, run_optimize};
 
 }  // namespace cli

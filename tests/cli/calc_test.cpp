@@ -1,7 +1,6 @@
 // End-to-end tests of the quendral-calc executable: the worked example in
-// every output form, units, limits, input files, sweeps, the optimum
-// against a brute-force scan of the model, charts, help, and each class of
-// error with its exit code and one-line message.
+// every output form, units, limits, input files, sweeps, charts, help, and
+// each class of error with its exit code and one-line message.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 #include "calc_args.h"
 #include "calc_process.h"
 #include "model/calculate.h"
-#include "tests/cli/coil_height_scan.h"
 
 namespace cli_test {
 namespace {
@@ -254,29 +252,6 @@ TEST(CalcSweep, TableAndJsonHaveOneRowPerValue) {
   ASSERT_EQ(doc["rows"].size(), 3u);
   EXPECT_EQ(doc["rows"][1]["inputs"]["freq"].get<double>(), 7.1);
   EXPECT_EQ(doc["rows"][2]["inputs"]["freq"].get<double>(), 7.2);
-}
-
-// The brute-force optimum of a design over K, by a scan of step 0.001.
-Scan brute_force(model::Inputs in) {
-  return scan_coil_height(in, 1000);
-}
-
-TEST(CalcOptimize, AgreesWithABruteForceScan) {
-  const CalcRun run = run_calc(with_command("optimize", worked_args({"--json"}, "--coil-height")));
-  expect_success(run);
-  const nlohmann::json doc = nlohmann::json::parse(run.out);
-  const nlohmann::json& o = doc["optimum"];
-  const Scan s = brute_force(kWorked);
-  // Search resolution 0.01 % of the range, scan resolution 0.001.
-  const double tolerance = 1e-4 * 99.8 + 1e-3;
-  EXPECT_NEAR(o["coil-height"].get<double>(), s.best_k, tolerance);
-  EXPECT_GE(o["efficiency"].get<double>(), s.best_eff * 100 * (1 - 1e-7));
-  EXPECT_NEAR(o["db"].get<double>(), s.best_db, 1e-6);
-  EXPECT_NEAR(o["within-0.1-db-from"].get<double>(), s.band_from, tolerance);
-  EXPECT_NEAR(o["within-0.1-db-to"].get<double>(), s.band_to, tolerance);
-  EXPECT_NEAR(o["gain-over-lowest-db"].get<double>(), s.db_at_lowest - s.best_db, 1e-6);
-  // The design shown is the one at the optimum.
-  EXPECT_EQ(doc["inputs"]["coil-height"].get<double>(), o["coil-height"].get<double>());
 }
 
 TEST(CalcSweep, ChartFitsTheTerminalAndItsCharacterSet) {

@@ -1,0 +1,211 @@
+// End-to-end tests of quendral-calc optimize: the coil-height optimum
+// against a brute-force scan of the model, the same figures when --vary
+// names the coil height alone, a three-input search in every output form
+// with its limits, a subset of inputs, and each mistake in --vary and the
+// limits with its one-line message.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "calc_args.h"
+#include "calc_process.h"
+#include "cli/held_design.h"
+#include "tests/cli/brute_force.h"
+
+namespace cli_test {
+namespace {
+
+const Args kAllThree = {"--vary", "coil-height,coil-length,coil-dia"};
+
+Args optimize(const Args& extra = {}) {
+  return with_command("optimize", worked_args(extra, "--coil-height"));
+}
+
+nlohmann::json json_of(const Args& args) {
+  Args with_json = args;
+  with_json.push_back("--json");
+  const CalcRun run = run_calc(with_json);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  return nlohmann::json::parse(run.out);
+}
+
+// The captions of the figures above the design table.
+std::vector<std::string> captions(const std::string& table) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines_of(table)) {
+    if (line.empty()) break;
+    const std::size_t start = line.find_first_not_of(' ');
+    out.push_back(line.substr(start, 37 - start));
+  }
+  return out;
+}
+
+std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+TEST(CalcOptimize, AgreesWithABruteForceScan) {
+  const nlohmann::json doc = json_of(optimize());
+  const nlohmann::json& o = doc["optimum"];
+  const model::Design held = cli::limited_design({3, 25, 10, 100, 50, 50, 10, 7}).design;
+  const Scan s = scan_coil_height(held);
+  const double best_db = o["db"].get<double>();
+  const ScanBand band = band_around(s, o["coil-height"].get<double>(), best_db + 0.1);
+  // Search resolution 1e-7 %, scan resolution 0.001 %.
+  EXPECT_NEAR(o["coil-height"].get<double>(), s.x[s.best], 0.01);
+  EXPECT_GE(o["efficiency"].get<double>(), s.eff[s.best] * 100 * (1 - 1e-7));
+  EXPECT_NEAR(best_db, s.db[s.best], 1e-6);
+  EXPECT_NEAR(o["within-0.1-db-from"].get<double>(), band.from, 0.001);
+  EXPECT_NEAR(o["within-0.1-db-to"].get<double>(), band.to, 0.001);
+  EXPECT_NEAR(o["gain-over-lowest-db"].get<double>(), s.db.front() - best_db, 1e-9);
+  // The design shown is the one at the optimum.
+  EXPECT_EQ(doc["inputs"]["coil-height"].get<double>(), o["coil-height"].get<double>());
+}
+
+TEST(CalcOptimize, CoilHeightAloneIsTheDefault) {
+  const CalcRun plain = run_calc(optimize());
+  ASSERT_EQ(plain.exit_code, 0) << plain.err;
+  const std::vector<std::string> expected = {
+      "Best coil height",
+      "Radiating efficiency",
+      "Loss relative to 1/4-wave vertical",
+      "Lowest height within 0.1 dB of best",
+      "Highest height within 0.1 dB of best",
+      "Gain over lowest coil position",
+  };
+  EXPECT_EQ(captions(plain.out), expected);
+  const CalcRun named = run_calc(optimize({"--vary", "coil-height"}));
+  EXPECT_EQ(named.out, plain.out);
+  EXPECT_EQ(named.err, plain.err);
+  const std::vector<std::string> keys = {
+      "coil-height",        "efficiency",       "db",
+      "within-0.1-db-from", "within-0.1-db-to", "gain-over-lowest-db"};
+  EXPECT_EQ(keys_of(nlohmann::ordered_json::parse(run_calc(optimize({"--json"})).out)["optimum"]),
+            keys);
+}
+
+TEST(CalcOptimize, ThreeInputsInEveryForm) {
+  const CalcRun table = run_calc(with_command("optimize", worked_args(kAllThree)));
+  ASSERT_EQ(table.exit_code, 0) << table.err;
+  const std::vector<std::string> expected = {
+      "Best coil length",
+      "Best coil diameter",
+      "Best coil height",
+      "Radiating efficiency",
+      "Loss relative to 1/4-wave vertical",
+      "Shortest coil within 0.1 dB of best",
+      "Longest coil within 0.1 dB of best",
+      "Narrowest coil within 0.1 dB of best",
+      "Widest coil within 0.1 dB of best",
+      "Lowest height within 0.1 dB of best",
+      "Highest height within 0.1 dB of best",
+      "Gain over lowest coil position",
+      "Longest coil allowed",
+      "Lowest self-resonance allowed",
+      "Coil length held at a limit",
+      "Coil diameter held at a limit",
+      "Coil height held at a limit",
+      "Self-resonance held at its limit",
+  };
+  EXPECT_EQ(captions(table.out), expected);
+  EXPECT_EQ(table.err,
+            "--coil-height is not used: optimize searches it\n"
+            "--coil-length is not used: optimize searches it\n"
+            "--coil-dia is not used: optimize searches it\n");
+
+  const nlohmann::json doc = json_of(with_command("optimize", worked_args(kAllThree)));
+  const nlohmann::json& o = doc["optimum"];
+  for (const char* input : {"coil-length", "coil-dia", "coil-height"}) {
+    SCOPED_TRACE(input);
+    const double best = o[input].get<double>();
+    EXPECT_EQ(doc["inputs"][input].get<double>(), best);
+    const std::string band = std::string(input) == "coil-height" ? "" : std::string(input) + "-";
+    EXPECT_LE(o[band + "within-0.1-db-from"].get<double>(), best);
+    EXPECT_GE(o[band + "within-0.1-db-to"].get<double>(), best);
+  }
+  // The worked example's own coil resonates at 15.6 MHz, above the limit:
+  // it is one the search could choose, so the best can only be better.
+  EXPECT_GT(o["efficiency"].get<double>(), 23.711);
+  EXPECT_EQ(o["max-coil-length"].get<double>(), 1000);
+  EXPECT_EQ(o["min-self-resonance"].get<double>(), 14);
+  EXPECT_EQ(o["self-resonance-at-limit"].get<double>(), 1);
+  EXPECT_NEAR(doc["results"]["self-resonance"].get<double>(), 14, 14e-6);
+
+  const CalcRun csv = run_calc(with_command(
+      "optimize", worked_args({"--csv", "--vary", "coil-dia,coil-height,coil-length"})));
+  ASSERT_EQ(csv.exit_code, 0) << csv.err;
+  const std::string header = lines_of(csv.out).at(0);
+  const std::string extra =
+      ",coil-length-within-0.1-db-from,coil-length-within-0.1-db-to,"
+      "coil-dia-within-0.1-db-from,coil-dia-within-0.1-db-to,within-0.1-db-from,"
+      "within-0.1-db-to,gain-over-lowest-db,max-coil-length,min-self-resonance,"
+      "coil-length-at-limit,coil-dia-at-limit,coil-height-at-limit,self-resonance-at-limit";
+  ASSERT_GT(header.size(), extra.size());
+  EXPECT_EQ(header.substr(header.size() - extra.size()), extra);
+}
+
+TEST(CalcOptimize, LimitsHoldTheOptimum) {
+  // Unlimited, the best coil is 130 mm long and 71 mm wide.
+  const nlohmann::json narrow = json_of(with_command(
+      "optimize", worked_args({"--vary", "coil-dia,coil-height", "--max-coil-dia", "4cm"})));
+  EXPECT_EQ(narrow["optimum"]["coil-dia"].get<double>(), 40);
+  EXPECT_EQ(narrow["optimum"]["max-coil-dia"].get<double>(), 40);
+  EXPECT_EQ(narrow["optimum"]["coil-dia-at-limit"].get<double>(), 1);
+  EXPECT_EQ(narrow["inputs"]["coil-length"].get<double>(), 100);
+  const nlohmann::json shorter = json_of(with_command(
+      "optimize",
+      worked_args({"--vary", "coil-length,coil-dia,coil-height", "--max-coil-length", "50"})));
+  EXPECT_EQ(shorter["optimum"]["coil-length"].get<double>(), 50);
+  EXPECT_EQ(shorter["optimum"]["coil-length-at-limit"].get<double>(), 1);
+  EXPECT_EQ(shorter["optimum"]["max-coil-length"].get<double>(), 50);
+}
+
+TEST(CalcOptimize, ASubsetKeepsTheOtherInputs) {
+  const nlohmann::json doc = json_of(with_command("optimize", worked_args({"--vary", "coil-dia"})));
+  EXPECT_EQ(doc["inputs"]["coil-height"].get<double>(), 50);
+  EXPECT_EQ(doc["inputs"]["coil-length"].get<double>(), 100);
+  EXPECT_EQ(doc["optimum"].count("gain-over-lowest-db"), 0u);
+  EXPECT_EQ(doc["optimum"].count("max-coil-length"), 0u);
+  EXPECT_EQ(doc["optimum"]["coil-dia"].get<double>(), doc["inputs"]["coil-dia"].get<double>());
+  // Without its coil height a subset that keeps it is missing an input.
+  expect_usage_error(
+      run_calc(with_command("optimize", worked_args({"--vary", "coil-dia"}, "--coil-height"))),
+      "missing input --coil-height");
+}
+
+TEST(CalcOptimize, MistakesInVaryAndLimits) {
+  struct Case {
+    const char* name;
+    Args extra;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"not a searchable input",
+       {"--vary", "coil-height,height"},
+       "--vary: 'height' is not one of coil-height, coil-length, coil-dia"},
+      {"empty name", {"--vary", "coil-dia,"}, "--vary: '' is not one of"},
+      {"named twice", {"--vary", "coil-dia,coil-dia"}, "--vary: 'coil-dia' is named twice"},
+      {"length limit without the length",
+       {"--max-coil-length", "1m"},
+       "--max-coil-length needs coil-length in --vary"},
+      {"diameter limit without the diameter",
+       {"--vary", "coil-length", "--max-coil-dia", "1m"},
+       "--max-coil-dia needs coil-dia in --vary"},
+      {"limit below the lower limit",
+       {"--vary", "coil-dia", "--max-coil-dia", "4mm"},
+       "--max-coil-dia: '4mm' is below the coil-dia lower limit of 5 mm"},
+      {"limit not a length",
+       {"--vary", "coil-length", "--max-coil-length", "3MHz"},
+       "--max-coil-length: '3MHz' has a unit that does not fit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    expect_usage_error(run_calc(optimize(c.extra)), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace cli_test
