@@ -39,6 +39,7 @@ constexpr double kInnerTolerance = 1e-8;  // of the inner input's range
 constexpr int kMaxEdgeSteps = 200;
 constexpr double kSnap = 1e-8;     // of a range: an optimum this near an end is at it
 constexpr double kAtLimit = 1e-6;  // self-resonance this near its limit is at it
+constexpr double kNearEnd = 1e-3;  // of a range
 constexpr int kConfirmRounds = 3;
 constexpr int kShapeScanPoints = 301;  // of each line through the optimum
 
@@ -307,6 +308,13 @@ bool at_an_end(const Problem& problem, const Found& f, std::size_t a) {
   return f.p[a] == problem.lo(a) || f.p[a] == problem.hi(a);
 }
 
+// Within kNearEnd of an end: the simplex may stop short of an end where
+// the limit binds the inputs along a curve.
+bool near_an_end(const Problem& problem, const Found& f, std::size_t a) {
+  const double reach = kNearEnd * (problem.hi(a) - problem.lo(a));
+  return f.p[a] - problem.lo(a) <= reach || problem.hi(a) - f.p[a] <= reach;
+}
+
 LineSearch line_through(const Problem& problem, const Found& f, std::size_t a, int scan_points) {
   LineSearch line([&problem, p = f.p, a](double x) { return problem.design(p, a, x); },
                   Problem::acceptable, problem.axis(a).range, scan_points, Problem::tolerated);
@@ -339,7 +347,7 @@ Found search(const Problem& problem) {
 // to the limit.
 Found along_the_limit(const Problem& problem, Found best) {
   const std::size_t usual = problem.size() - 1;
-  if (!at_an_end(problem, best, usual)) return best;
+  if (!near_an_end(problem, best, usual)) return best;
   if (Problem::margin(problem.design(best.p)) >= kAtLimit) return best;
   for (std::size_t inner = 0; inner < usual; ++inner) {
     if (at_an_end(problem, best, inner)) continue;
