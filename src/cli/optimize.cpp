@@ -38,6 +38,13 @@ Optimum optimize_coil_height(const model::Design& held) {
   const Band band = line.band(best_k, o.best.DB + kNearBestDb);
   o.within_from = band.from;
   o.within_to = band.to;
+  const auto in_band = [&](double k) {
+    const model::Design d = design_at(held, k);
+    return std::isfinite(d.EFF1) && d.DB <= o.best.DB + kNearBestDb;
+  };
+  const LineRange r = k_range();
+  o.from_cut_narrowly = band.from - kNarrowCut >= r.lo && in_band(band.from - kNarrowCut);
+  o.to_cut_narrowly = band.to + kNarrowCut <= r.hi && in_band(band.to + kNarrowCut);
   o.gain_db = design_at(held, k_range().lo).DB - o.best.DB;
   return o;
 }

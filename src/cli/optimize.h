@@ -16,12 +16,20 @@ inline constexpr int kScanPoints = 999;
 // Width of the band of nearly-best coil heights, dB.
 inline constexpr double kNearBestDb = 0.1;
 
+// A stretch out of the band narrower than this (percent) may end it: the
+// model is undefined at an isolated coil height, such as where the antenna
+// resonates without a coil.
+inline constexpr double kNarrowCut = 0.01;
+
 struct Optimum {
   model::Design best;  // the design at the best coil height (best.K)
   double within_from;  // lowest coil height of the contiguous band within
                        // kNearBestDb of the best, percent
   double within_to;    // highest one, percent
   double gain_db;      // DB at the lowest coil height minus DB at the best
+  // The band's end is a stretch out of it narrower than kNarrowCut: the
+  // coil height kNarrowCut beyond the end is within the band again.
+  bool from_cut_narrowly = false, to_cut_narrowly = false;
 };
 
 // `held` carries the inputs, held to their limits; its K is not used. The

@@ -239,10 +239,22 @@ std::vector<std::string> unused_notes(const Invocation& invocation,
   return notes;
 }
 
+// Where a band ends at an isolated coil height the model cannot evaluate
+// (or one far down), the heights beyond are within the band again.
+std::string narrow_cut_note(double edge) {
+  return "the band within " + display::format_real(kNearBestDb, 0, 1) + " dB of best ends at " +
+         note_text(edge) + " %, at a stretch narrower than " +
+         display::format_real(kNarrowCut, 0, 2) +
+         " % where the design is undefined or more than that below the best; beyond it the band "
+         "goes on";
+}
+
 Outcome optimize_height(const Form form, HeldDesign held, std::vector<std::string> unused) {
   const Optimum optimum = optimize_coil_height(held.design);
   Outcome outcome{"", std::move(unused)};
   for (auto& note : held.notes) outcome.notes.push_back(std::move(note));
+  if (optimum.from_cut_narrowly) outcome.notes.push_back(narrow_cut_note(optimum.within_from));
+  if (optimum.to_cut_narrowly) outcome.notes.push_back(narrow_cut_note(optimum.within_to));
   for (auto& note : result_notes(optimum.best)) outcome.notes.push_back(std::move(note));
   outcome.out = figures_output(form, height_rows(optimum), optimum.best, "optimum");
   return outcome;

@@ -104,6 +104,24 @@ TEST(OptimizeCoilHeight, AgreesWithABruteForceScanOnRandomDesigns) {
   }
 }
 
+TEST(OptimizeCoilHeight, TellsABandCutByAnIsolatedHeight) {
+  // 10 m at 7 MHz resonates without a coil near 74.03 %, where the model
+  // cannot evaluate the design; the scan steps over it.
+  const model::Design held = limited_design({10, 200, 200, 50, 60, 50, 30, 7}).design;
+  const Optimum cut = optimize_coil_height(held);
+  EXPECT_NEAR(cut.within_from, 74.03, 0.005);
+  EXPECT_TRUE(cut.from_cut_narrowly);
+  EXPECT_FALSE(cut.to_cut_narrowly);
+  EXPECT_TRUE(cli_test::out_of_band_beyond(held, kHeights, cut.within_from, -kEdgeReach,
+                                           cut.best.DB + kNearBestDb, Counting::kDefined));
+  const double beyond = cut.within_from - kNarrowCut;
+  EXPECT_LE(design_at(held, beyond).DB, cut.best.DB + kNearBestDb);
+  const Optimum whole =
+      optimize_coil_height(limited_design({3, 25, 10, 100, 50, 50, 10, 7}).design);
+  EXPECT_FALSE(whole.from_cut_narrowly);
+  EXPECT_FALSE(whole.to_cut_narrowly);
+}
+
 TEST(OptimizeCoilHeight, NothingDefinedGivesNaN) {
   const InputValues too_long_coil = {3, 25, 10, 3000, 50, 50, 10, 7};
   const Optimum o = optimize_coil_height(limited_design(too_long_coil).design);

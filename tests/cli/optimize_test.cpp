@@ -87,6 +87,19 @@ TEST(CalcOptimize, CoilHeightAloneIsTheDefault) {
             keys);
 }
 
+TEST(CalcOptimize, NotesABandCutByAnIsolatedHeight) {
+  // Nearly a quarter wave high: without a coil it resonates near 74.03 %.
+  const CalcRun run =
+      run_calc({"optimize", "--height", "10", "--lower-dia", "200", "--upper-dia", "200",
+                "--coil-length", "50", "--coil-dia", "60", "--ground", "30", "--freq", "7"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("Lowest height within 0.1 dB of best   74.03"), std::string::npos);
+  EXPECT_EQ(run.err,
+            "the band within 0.1 dB of best ends at 74.0309 %, at a stretch narrower than 0.01 % "
+            "where the design is undefined or more than that below the best; beyond it the band "
+            "goes on\n");
+}
+
 TEST(CalcOptimize, ThreeInputsInEveryForm) {
   const CalcRun table = run_calc(with_command("optimize", worked_args(kAllThree)));
   ASSERT_EQ(table.exit_code, 0) << table.err;
