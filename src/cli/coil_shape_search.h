@@ -4,14 +4,16 @@
 // maximum (by default a third of the overall height), the diameter from
 // 5 mm up to a maximum when one is given, and the coil's self-resonance at
 // least twice the frequency, where the model of the coil stays reliable.
-// Along a larger coil the coil loss falls and the self-capacitance grows, so
+// With a larger coil the wire loss falls and the self-capacitance grows, so
 // the best coil usually sits on the self-resonance limit.
 //
 // With one input varied the search is a line search (line_search.h). With
 // more, the diameter (or else the length) is the inner input: for each value
 // of the others the best inner value is found by a short scan, the limit's
 // edge and Brent's method; the others are searched by a coarse grid whose
-// best local maxima seed the simplex method. Finally a line search along
+// best local maxima seed the simplex method. Where the limit holds the
+// inner input at (or near) an end of its range, each other input in turn
+// becomes the inner one, which keeps to the limit. Finally a line search along
 // each varied input through the optimum confirms it (and restarts the
 // simplex from any better point it finds) and gives the band within 0.1 dB.
 #pragma once
