@@ -6,6 +6,8 @@
 #include "cli/app.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <sstream>
 #include <string>
 
 #include "cli/message.h"
@@ -17,6 +19,8 @@ namespace cli {
 namespace {
 
 constexpr const char* kName = "quendral-calc";
+// Bytes of a library's message shown at most.
+constexpr std::size_t kLibraryMessageBytes = 200;
 
 std::string input_help(const display::InputRow& field) {
   const std::string units = unit_list(field.dimension);
@@ -86,10 +90,16 @@ void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& su
   }
 }
 
-}  // namespace
+// A message of CLI11, which may quote a whole argument: made safe and cut.
+std::string library_message(std::string_view text) {
+  const std::string line = one_line(text);
+  return line.size() <= kLibraryMessageBytes ? line : excerpt(line, kLibraryMessageBytes);
+}
 
-int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-        const Surroundings& surroundings) {
+// Parses the command line and runs the command it names; the lines for
+// stderr go to `lines`. Returns the exit code.
+int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<std::string>& lines,
+                  const Surroundings& surroundings) {
   Invocation invocation;
   CLI::App app{"", kName};
   std::vector<CLI::App*> subs;
@@ -97,27 +107,58 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help, --version
-    return app.exit(e, out, err);
+    std::ostringstream text, error;
+    const int code = app.exit(e, text, error);
+    out.write(text.str());
+    out.flush();
+    if (!error.str().empty()) lines.push_back(error.str());
+    return code;
   } catch (const CLI::ParseError& e) {
-    err << kName << ": " << one_line(e.what()) << "\n";
-    return 2;
+    lines.push_back(std::string(kName) + ": " + library_message(e.what()));
+    return kUsageExit;
   }
   const Command* command = kCommands.front();
   for (std::size_t i = 0; i < subs.size(); ++i) {
     if (subs[i]->parsed()) command = kCommands[i];
   }
+  CommandOutput output(out);
   try {
-    const Outcome outcome = command->run(invocation, surroundings);
-    out << outcome.out << std::flush;
-    for (const auto& note : outcome.notes) err << note << "\n";
+    command->run(invocation, surroundings, output);
+    out.flush();
   } catch (const UsageError& e) {
-    err << kName << ": " << e.what() << "\n";
-    return 2;
+    lines.push_back(std::string(kName) + ": " + e.what());
+    return kUsageExit;
+  } catch (const WriteFailed&) {
+    throw;
   } catch (const std::exception& e) {  // a fault of the tool, not of the user
-    err << kName << ": internal error: " << one_line(e.what()) << "\n";
-    return 1;
+    lines.push_back(std::string(kName) + ": internal error: " + library_message(e.what()));
+    return kFaultExit;
   }
+  lines = output.noted();
   return 0;
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, TextSink& out, TextSink& err,
+        const Surroundings& surroundings) {
+  std::vector<std::string> lines;
+  int code = 0;
+  try {
+    code = parse_and_run(argc, argv, out, lines, surroundings);
+  } catch (const WriteFailed& e) {
+    if (e.error() == EPIPE) return kBrokenPipeExit;
+    lines = {std::string(kName) + ": cannot write the output: " + e.what()};
+    code = kFaultExit;
+  }
+  try {
+    for (const auto& line : lines) err.write(one_line(line) + "\n");
+    err.flush();
+  } catch (const WriteFailed& e) {
+    if (e.error() == EPIPE) return kBrokenPipeExit;
+    return code == 0 ? kFaultExit : code;
+  }
+  return code;
 }
 
 }  // namespace cli

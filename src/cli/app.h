@@ -1,20 +1,29 @@
 // The quendral-calc application: the command line parsed with CLI11 into an
-// Invocation, the named command (or `design`) run on it, and its outcome
-// written. Exit codes: 0 for a result (also one with undefined values),
-// for --help and --version; 2 for any mistake on the command line or in an
-// input file, reported as one line on `err` with nothing on `out`; 1 for a
-// fault of the tool itself.
+// Invocation, the named command (or `design`) run on it, its output written
+// as it is made and its notes after it. Exit codes:
+//   0  a result (also one with undefined values), --help and --version;
+//   1  the output could not be written (told in one line on stderr), or a
+//      fault of the tool itself;
+//   2  a mistake on the command line or in an input file, told in one line
+//      on stderr, with nothing on stdout;
+//   141 stdout is a pipe that was closed (a reader such as `head` has
+//      stopped): nothing more is said, as when SIGPIPE ends a program,
+//      whose status a shell shows as 141.
+// Every line on stderr is made safe by one_line.
 #pragma once
 
-#include <ostream>
-
 #include "cli/commands.h"
+#include "cli/text_sink.h"
 
 namespace cli {
 
+inline constexpr int kFaultExit = 1;
+inline constexpr int kUsageExit = 2;
+inline constexpr int kBrokenPipeExit = 141;
+
 // argv[0] is the program name. Writes results to `out` and notes and errors
-// to `err`, one line each.
-int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+// to `err`, one line each, and flushes both.
+int run(int argc, const char* const* argv, TextSink& out, TextSink& err,
         const Surroundings& surroundings);
 
 }  // namespace cli

@@ -4,7 +4,6 @@
 // at a power, and the warnings; then the design. As a table, CSV, JSON or a
 // one-page SVG drawing.
 #include <cmath>
-#include <fstream>
 
 #include "cli/build_plan.h"
 #include "cli/build_sheet.h"
@@ -12,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/figures.h"
 #include "cli/held_design.h"
+#include "cli/message.h"
 #include "cli/power.h"
 #include "cli/usage_error.h"
 #include "display/real_format.h"
@@ -199,14 +199,16 @@ std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
   return json_text(doc);
 }
 
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) throw UsageError("--svg: '" + path + "' cannot be written");
+void write_sheet_file(const std::string& path, const std::string& text) {
+  try {
+    write_file(path, text);
+  } catch (const WriteFailed& e) {
+    throw UsageError("--svg: '" + excerpt(path) + "' cannot be written: " + e.what());
+  }
 }
 
-Outcome run_build(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_build(const Invocation& invocation, const Surroundings& /*surroundings*/,
+               CommandOutput& output) {
   const Form form = output_form(invocation);
   const BuildOptions options = build_options(invocation);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
@@ -214,21 +216,20 @@ Outcome run_build(const Invocation& invocation, const Surroundings& /*surroundin
   const BuildPlan plan = plan_build(d, options);
   const std::vector<Section> sections = build_sections(plan, d);
   if (invocation.build.svg) {
-    write_file(*invocation.build.svg, render_build_sheet_svg(d, build_sheet_of(plan, d)));
+    write_sheet_file(*invocation.build.svg, render_build_sheet_svg(d, build_sheet_of(plan, d)));
   }
-  Outcome outcome{"", std::move(held.notes)};
+  output.notes(std::move(held.notes));
   switch (form) {
     case Form::kTable:
-      outcome.out = build_table(sections, plan, d);
+      output.write(build_table(sections, plan, d));
       break;
     case Form::kCsv:
-      outcome.out = build_csv(sections, d);
+      output.write(build_csv(sections, d));
       break;
     case Form::kJson:
-      outcome.out = build_json(sections, plan, d, options.system);
+      output.write(build_json(sections, plan, d, options.system));
       break;
   }
-  return outcome;
 }
 
 }  // namespace

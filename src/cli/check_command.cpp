@@ -42,7 +42,8 @@ std::vector<Argument> check_arguments(Invocation& invocation) {
   throw UsageError("check: interrupted");
 }
 
-Outcome run_check(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_check(const Invocation& invocation, const Surroundings& /*surroundings*/,
+               CommandOutput& output) {
   const Form form = output_form(invocation);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const model::Design& d = held.design;
@@ -63,14 +64,14 @@ Outcome run_check(const Invocation& invocation, const Surroundings& /*surroundin
     }
   }
   if (interrupted != 0) end_by(interrupted);
-  Outcome outcome{check_output(form, d, study, path), std::move(held.notes)};
-  for (const auto& w : study.warnings) outcome.notes.push_back("NEC-2 reports: " + w);
+  output.notes(std::move(held.notes));
+  for (const auto& w : study.warnings) output.note("NEC-2 reports: " + w);
   if (std::isnan(study.tuned.reactance)) {
-    outcome.notes.push_back(
+    output.note(
         "NEC-2 finds no resonance with coil reactances from 0.25 to 3 times "
         "the model's");
   }
-  return outcome;
+  output.write(check_output(form, d, study, path));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "cli/inputs.h"
 #include "cli/report.h"
+#include "cli/text_sink.h"
 
 namespace cli {
 
@@ -71,11 +72,26 @@ struct Surroundings {
   bool unicode = false;  // the terminal shows UTF-8 box and braille characters
 };
 
-// A command's result: the text for stdout and the notes for stderr, one
-// line each. Nothing is written until the command has succeeded.
-struct Outcome {
-  std::string out;
-  std::vector<std::string> notes;
+// Where a command writes. Its text for stdout goes out as it is made, so a
+// command of many rows (a sweep) holds none of them; its notes for stderr,
+// one line each without a line end, are kept and written by the
+// application after the command has ended. A command finds every mistake
+// in what it was given (and throws UsageError) before its first write, so
+// that a refused command writes nothing on stdout.
+class CommandOutput {
+ public:
+  explicit CommandOutput(TextSink& out) : out_(out) {}
+  // Throws WriteFailed when the text cannot be written.
+  void write(std::string_view text) { out_.write(text); }
+  void note(std::string line) { notes_.push_back(std::move(line)); }
+  void notes(std::vector<std::string> lines) {
+    for (auto& line : lines) notes_.push_back(std::move(line));
+  }
+  const std::vector<std::string>& noted() const { return notes_; }
+
+ private:
+  TextSink& out_;
+  std::vector<std::string> notes_;
 };
 
 // One positional or option of a command, bound to where its text lands.
@@ -106,8 +122,10 @@ struct Command {
   std::vector<Argument> (*arguments)(Invocation& invocation);
   // Text after the options in the command's --help; nullptr for none.
   std::string (*footer)();
-  // Throws UsageError for a mistake in what was given.
-  Outcome (*run)(const Invocation& invocation, const Surroundings& surroundings);
+  // Writes the command's output to `output`. Throws UsageError for a
+  // mistake in what was given, before anything is written.
+  void (*run)(const Invocation& invocation, const Surroundings& surroundings,
+              CommandOutput& output);
 };
 
 extern const Command kDesignCommand;

@@ -5,22 +5,22 @@
 namespace cli {
 namespace {
 
-Outcome run_design(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_design(const Invocation& invocation, const Surroundings& /*surroundings*/,
+                CommandOutput& output) {
   const Form form = output_form(invocation);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
-  Outcome outcome{"", std::move(held.notes)};
+  output.notes(std::move(held.notes));
   switch (form) {
     case Form::kTable:
-      outcome.out = design_table(held.design);
+      output.write(design_table(held.design));
       break;
     case Form::kCsv:
-      outcome.out = csv_header() + csv_row(held.design);
+      output.write(csv_header() + csv_row(held.design));
       break;
     case Form::kJson:
-      outcome.out = json_text(design_json(held.design));
+      output.write(json_text(design_json(held.design)));
       break;
   }
-  return outcome;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The figures take the same widths, text of undefined values ("---", null)
+// The figures take the same columns, text of undefined values ("---", null)
 // and full-precision numbers as the design itself.
 #include "cli/figures.h"
 
@@ -8,20 +8,22 @@
 namespace cli {
 namespace {
 
-constexpr int kValueWidth = 8;
-
 // `line` (ending in a line end) with `extra` put before the line end.
 std::string extended(std::string line, const std::string& extra) {
   line.insert(line.size() - 1, extra);
   return line;
 }
 
+// One table: the figures, a blank line and the design, with one value
+// column for all.
 std::string figures_table(const std::vector<Figure>& figures, const model::Design& d) {
-  std::string out;
+  std::vector<TableLine> lines;
   for (const Figure& f : figures) {
-    out += table_line(f.caption, display::format_real(f.value, kValueWidth, f.decimals), f.unit);
+    lines.push_back({f.caption, display::format_real(f.value, 0, f.decimals), f.unit});
   }
-  return out + "\n" + design_table(d);
+  lines.push_back({});
+  for (auto& line : design_lines(d)) lines.push_back(std::move(line));
+  return table_text(lines);
 }
 
 std::string figures_csv(const std::vector<Figure>& figures, const model::Design& d) {

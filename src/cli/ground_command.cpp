@@ -55,7 +55,8 @@ std::vector<Figure> ground_rows(const GroundFit& fit, bool measured_off_design) 
   return rows;
 }
 
-Outcome run_ground(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_ground(const Invocation& invocation, const Surroundings& /*surroundings*/,
+                CommandOutput& output) {
   const Form form = output_form(invocation);
   const double measured =
       parse_quantity(invocation.measured_r, display::Dimension::kOhms, "--measured-r");
@@ -64,13 +65,11 @@ Outcome run_ground(const Invocation& invocation, const Surroundings& /*surroundi
   GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured,
                              measured_freq);
   const std::vector<Figure> rows = ground_rows(fit, measured_freq.has_value());
-  Outcome outcome{"", std::move(fit.held.notes)};
   if (invocation.inputs[static_cast<std::size_t>(model::Input::kRG)]) {
-    outcome.notes.insert(outcome.notes.begin(),
-                         "--ground is not used: ground finds it from --measured-r");
+    output.note("--ground is not used: ground finds it from --measured-r");
   }
-  outcome.out = figures_output(form, rows, fit.held.design, "ground-fit");
-  return outcome;
+  output.notes(std::move(fit.held.notes));
+  output.write(figures_output(form, rows, fit.held.design, "ground-fit"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "display/real_format.h"
 #include "display/result_table.h"
 #include "model/calculate.h"
 #include "model/warnings.h"
@@ -71,11 +72,25 @@ HeldDesign limited_design(const InputValues& given) {
   return held;
 }
 
+std::vector<std::string> result_warnings(const model::Design& d) {
+  // Shown to 0.1 ohm and rounded half away from zero, a reactance shows as
+  // zero exactly when its magnitude is below 0.05: the double nearest 0.05
+  // lies above it.
+  const double x = std::fabs(d.XIN);
+  if (!std::isfinite(x) || !std::isfinite(d.RT) || x < 0.05 || x <= kSmallReactance * d.RT) {
+    return {};
+  }
+  return {"the design is not resonant: feedpoint reactance " + display::format_real(d.XIN, 0, 1) +
+          " ohm against a resistance of " + display::format_real(d.RT, 0, 2) + " ohm (more than " +
+          note_text(kSmallReactance) + " of it)"};
+}
+
 std::vector<std::string> result_notes(const model::Design& d) {
   std::vector<std::string> notes;
   if (model::coil_longer_than_a_third(d)) {
     notes.push_back("coil length > 1/3 overall height: decreased accuracy near top of antenna");
   }
+  for (auto& warning : result_warnings(d)) notes.push_back(std::move(warning));
   if (has_undefined(d)) notes.push_back(undefined_note(d));
   return notes;
 }

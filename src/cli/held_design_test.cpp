@@ -108,7 +108,7 @@ TEST(HeldDesign, EachLimitActsAndIsNoted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const HeldDesign h = held_design(c.given);
+    const HeldDesign h = limited_design(c.given);
     EXPECT_EQ(model::input_value(h.design, c.input), c.held);
     EXPECT_EQ(h.notes, c.notes);
   }
@@ -120,6 +120,46 @@ TEST(HeldDesign, CoilLengthWarningIsStrict) {
   EXPECT_EQ(held_design(changed({{Input::kCL, 1001}})).notes,
             std::vector<std::string>{
                 "coil length > 1/3 overall height: decreased accuracy near top of antenna"});
+}
+
+// Not resonant means: the reactance as shown (to 0.1 ohm) is not zero and
+// is more than a tenth of the resistance. Hand-made results, no
+// calculation.
+TEST(HeldDesign, ReactanceNotSmallAgainstTheResistanceIsWarned) {
+  struct Case {
+    const char* name;
+    double RT, XIN;
+    const char* warning;  // nullptr for none
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"worked example", 17.151, 0.0034, nullptr},
+      {"a tenth of the resistance", 10, -1.0, nullptr},
+      {"just above a tenth", 10, 1.0000001,
+       "the design is not resonant: feedpoint reactance 1.0 ohm against a resistance of 10.00 ohm "
+       "(more than 0.1 of it)"},
+      {"far from resonance", 2943.69, -1455.26,
+       "the design is not resonant: feedpoint reactance -1455.3 ohm against a resistance of "
+       "2943.69 ohm (more than 0.1 of it)"},
+      {"shown as zero", 0.2, 0.0499, nullptr},
+      {"shown as 0.1", 0.2, -0.05,
+       "the design is not resonant: feedpoint reactance -0.1 ohm against a resistance of 0.20 ohm "
+       "(more than 0.1 of it)"},
+      {"undefined reactance", 10, nan, nullptr},
+      {"undefined resistance", nan, 5, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::Design d{};
+    d.RT = c.RT;
+    d.XIN = c.XIN;
+    const std::vector<std::string> warnings = result_warnings(d);
+    if (c.warning == nullptr) {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    } else {
+      EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+    }
+  }
 }
 
 TEST(HeldDesign, UndefinedDesignIsNoted) {

@@ -1,13 +1,19 @@
-// The whole file is read first, so a read error and a parse error are told
-// apart; every shape error names the member at fault.
+// The file is read whole (to its size limit) first, so a read error and a
+// parse error are told apart. The JSON is read by events (nlohmann's SAX
+// interface), not into a document: the reader keeps only the members of
+// "inputs", each as its kind and text, and stops at the first level too
+// deep, so no input can make it recurse or hold much. Every shape error
+// names the member at fault and quotes only a short, flat excerpt.
 #include "cli/input_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "cli/message.h"
 #include "cli/usage_error.h"
@@ -15,60 +21,194 @@
 namespace cli {
 namespace {
 
+using Json = nlohmann::json;
+
+// Bytes of a JSON reader's message shown at most.
+constexpr std::size_t kParseMessageBytes = 160;
+
 [[noreturn]] void fail(std::string_view source, const std::string& why) {
-  throw UsageError("--from: '" + std::string(source) + "' " + why);
+  throw UsageError("--from: '" + excerpt(source) + "' " + why);
 }
 
-double input_number(const nlohmann::json& value, const display::InputRow& field,
-                    std::string_view source) {
-  const std::string where =
-      "--from '" + std::string(source) + "': inputs." + std::string(field.option);
-  if (value.is_number()) {
-    const double number = value.get<double>();
-    if (std::isfinite(number)) return number;
-    throw UsageError(where + ": '" + value.dump() + "' is out of range");
+// A member of "inputs" as the file gives it.
+struct Member {
+  enum class Kind { kNumber, kString, kOther };
+  std::string key;
+  Kind kind = Kind::kOther;
+  std::string text;  // the number's or the string's text; a flat stand-in for others
+};
+
+// Collects the members of the top-level "inputs" object. Depth 1 is inside
+// the top-level value, depth 2 inside "inputs" when it is an object.
+class InputsReader final : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return scalar(Member::Kind::kOther, "null"); }
+  bool boolean(bool value) override {
+    return scalar(Member::Kind::kOther, value ? "true" : "false");
   }
-  if (value.is_string()) return parse_quantity(value.get<std::string>(), field.dimension, where);
-  throw UsageError(where + ": '" + one_line(value.dump()) + "' is not a number");
+  bool number_integer(number_integer_t value) override {
+    return scalar(Member::Kind::kNumber, std::to_string(value));
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return scalar(Member::Kind::kNumber, std::to_string(value));
+  }
+  bool number_float(number_float_t /*value*/, const string_t& text) override {
+    return scalar(Member::Kind::kNumber, text);
+  }
+  bool string(string_t& value) override { return scalar(Member::Kind::kString, value); }
+  bool binary(binary_t& /*value*/) override { return scalar(Member::Kind::kOther, "binary"); }
+  bool start_object(std::size_t /*elements*/) override { return open(true); }
+  bool start_array(std::size_t /*elements*/) override { return open(false); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1) in_inputs_key_ = name == "inputs";
+    if (depth_ == 2 && capturing_) members_.push_back({name, Member::Kind::kOther, ""});
+    return true;
+  }
+  bool parse_error(std::size_t /*position*/, const std::string& last_token,
+                   const nlohmann::detail::exception& e) override {
+    error_ = e.what();
+    const std::size_t tag_end = error_.find("] ");
+    if (tag_end != std::string::npos) error_.erase(0, tag_end + 2);
+    overflow_ = e.id == 406;  // a number beyond a double
+    last_token_ = last_token;
+    return false;
+  }
+
+  bool top_is_object() const { return top_is_object_; }
+  bool has_inputs() const { return has_inputs_; }
+  bool too_deep() const { return too_deep_; }
+  const std::string& error() const { return error_; }
+  bool overflow() const { return overflow_; }
+  const std::string& last_token() const { return last_token_; }
+  // The member being read when the reader stopped, if any.
+  const Member* current() const {
+    return capturing_ && depth_ == 2 && !members_.empty() ? &members_.back() : nullptr;
+  }
+  // The members of the last "inputs" object; for a key given twice, the last.
+  std::vector<Member> members() const {
+    std::vector<Member> unique;
+    for (const Member& m : members_) {
+      const auto same = std::find_if(unique.begin(), unique.end(),
+                                     [&m](const Member& u) { return u.key == m.key; });
+      if (same != unique.end()) {
+        *same = m;
+      } else {
+        unique.push_back(m);
+      }
+    }
+    return unique;
+  }
+
+ private:
+  bool scalar(Member::Kind kind, std::string text) {
+    if (depth_ == 0) top_is_object_ = false;
+    if (depth_ == 1 && in_inputs_key_) has_inputs_ = false;
+    if (depth_ == 2 && capturing_) {
+      members_.back().kind = kind;
+      members_.back().text = std::move(text);
+    }
+    return true;
+  }
+  bool open(bool object) {
+    if (depth_ == kMaxInputDepth) {
+      too_deep_ = true;
+      return false;
+    }
+    if (depth_ == 0) top_is_object_ = object;
+    if (depth_ == 1 && in_inputs_key_) {
+      has_inputs_ = object;
+      capturing_ = object;
+      if (object) members_.clear();
+    }
+    if (depth_ == 2 && capturing_) members_.back().text = object ? "{...}" : "[...]";
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    if (depth_ == 1) capturing_ = false;
+    return true;
+  }
+
+  int depth_ = 0;
+  bool top_is_object_ = false;
+  bool in_inputs_key_ = false;
+  bool has_inputs_ = false;
+  bool capturing_ = false;
+  bool too_deep_ = false;
+  bool overflow_ = false;
+  std::string error_, last_token_;
+  std::vector<Member> members_;
+};
+
+std::string member_place(std::string_view source, std::string_view key) {
+  return "--from '" + excerpt(source) + "': inputs." + excerpt(key);
+}
+
+[[noreturn]] void stopped(const InputsReader& reader, std::string_view source) {
+  if (reader.too_deep()) {
+    fail(source,
+         "nests arrays or objects deeper than " + std::to_string(kMaxInputDepth) + " levels");
+  }
+  const Member* member = reader.current();
+  if (reader.overflow() && member != nullptr) {
+    throw UsageError(member_place(source, member->key) + ": '" + excerpt(reader.last_token()) +
+                     "' is out of range");
+  }
+  fail(source, "is not JSON: " + excerpt(reader.error(), kParseMessageBytes));
+}
+
+double member_value(const Member& m, const display::InputRow& field, std::string_view source) {
+  const std::string where = member_place(source, field.option);
+  if (m.kind == Member::Kind::kOther) {
+    throw UsageError(where + ": '" + excerpt(m.text) + "' is not a number");
+  }
+  return parse_input(field, m.text, where);
+}
+
+std::string error_text(int error) {
+  return std::string("cannot be read: ") + std::strerror(error);
 }
 
 }  // namespace
 
 PartialInputs parse_input_json(std::string_view json_text, std::string_view source) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(json_text);
-  } catch (const nlohmann::json::exception& e) {  // also a number beyond a double
-    std::string why = e.what();
-    const std::size_t tag_end = why.find("] ");
-    if (tag_end != std::string::npos) why.erase(0, tag_end + 2);
-    fail(source, "is not JSON: " + one_line(why));
-  }
-  if (!doc.is_object() || !doc.contains("inputs") || !doc["inputs"].is_object()) {
-    fail(source, "has no \"inputs\" object");
-  }
+  InputsReader reader;
+  if (!Json::sax_parse(json_text.begin(), json_text.end(), &reader)) stopped(reader, source);
+  if (!reader.top_is_object() || !reader.has_inputs()) fail(source, "has no \"inputs\" object");
   PartialInputs values;
-  for (const auto& [key, value] : doc["inputs"].items()) {
-    const display::InputRow* field = display::find_input(key);
+  for (const Member& m : reader.members()) {
+    const display::InputRow* field = display::find_input(m.key);
     if (field == nullptr) {
-      fail(source, "has an unknown input \"" + key + "\" (use " + input_names() + ")");
+      fail(source, "has an unknown input \"" + excerpt(m.key) + "\" (use " + input_names() + ")");
     }
-    values[static_cast<std::size_t>(field->input)] = input_number(value, *field, source);
+    values[static_cast<std::size_t>(field->input)] = member_value(m, *field, source);
   }
   return values;
 }
 
 PartialInputs read_input_file(const std::string& path) {
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) fail(path, std::string("cannot be read: ") + std::strerror(errno));
-  std::string text;
-  try {  // reading a directory throws from inside the stream buffer
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    fail(path, std::string("cannot be read: ") + std::strerror(errno));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail(path, error_text(errno));
+  std::string text(kMaxInputFileBytes + 1, '\0');
+  std::size_t filled = 0;
+  int error = 0;
+  while (filled < text.size()) {
+    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
   }
-  if (file.bad()) fail(path, std::string("cannot be read: ") + std::strerror(errno));
+  ::close(fd);
+  if (error != 0) fail(path, error_text(error));
+  if (filled > kMaxInputFileBytes) {
+    fail(path, "is larger than " + std::to_string(kMaxInputFileBytes / 1024 / 1024) +
+                   " MiB: not an input file");
+  }
+  text.resize(filled);
   return parse_input_json(text, path);
 }
 

@@ -3,8 +3,16 @@
 // and whose values are numbers in the inputs' own units (a string such as
 // "10ft" is read like an option value). Other top-level members, such as
 // "results", are ignored, so a design written with --json reads back.
+//
+// A value in the file is taken exactly as the same text given as an option:
+// a number's text as written in the file (so 1e-400, which a JSON reader
+// would take for 0, is out of range as it is on the command line), and a
+// string as the option's text. A file is read up to kMaxInputFileBytes and
+// its arrays and objects nest kMaxInputDepth levels at most; a bigger or
+// deeper file is refused.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,9 +20,12 @@
 
 namespace cli {
 
+inline constexpr std::size_t kMaxInputFileBytes = 1024 * 1024;
+inline constexpr int kMaxInputDepth = 64;
+
 // The inputs that `path` gives; those it lacks stay empty. Throws UsageError
-// naming --from and the file when it cannot be read, is not JSON, or is not
-// of the expected shape.
+// naming --from and the file when it cannot be read, is too big, is not
+// JSON, nests too deep, or is not of the expected shape.
 PartialInputs read_input_file(const std::string& path);
 
 // The same from JSON text already read; `source` names it in messages.

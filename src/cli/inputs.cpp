@@ -2,6 +2,7 @@
 // one error that names every input still missing.
 #include "cli/inputs.h"
 
+#include "cli/message.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -15,12 +16,21 @@ std::string input_names() {
   return names;
 }
 
+double parse_input(const display::InputRow& field, std::string_view text, std::string_view what) {
+  const double value = parse_quantity(text, field.dimension, what);
+  if (field.input == model::Input::kRG && value < 0) {
+    throw UsageError(std::string(what) + ": '" + excerpt(text) +
+                     "' is below 0: a ground loss resistance is 0 ohm or more");
+  }
+  return value;
+}
+
 PartialInputs override_with(PartialInputs base, const InputTexts& texts) {
   for (const auto& field : display::kInputRows) {
     const std::optional<std::string>& text = texts[static_cast<std::size_t>(field.input)];
     if (!text) continue;
     base[static_cast<std::size_t>(field.input)] =
-        parse_quantity(*text, field.dimension, "--" + std::string(field.option));
+        parse_input(field, *text, "--" + std::string(field.option));
   }
   return base;
 }

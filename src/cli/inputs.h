@@ -24,6 +24,13 @@ using PartialInputs = std::array<std::optional<double>, model::kInputCount>;
 // Option texts as typed, indexed by model::Input; empty when not given.
 using InputTexts = std::array<std::optional<std::string>, model::kInputCount>;
 
+// The value of `text` for the input of `field`, in its own unit, as an
+// option, a sweep bound and an input file give it: parse_quantity, and
+// then refused when the input cannot take it, which only the ground loss
+// does below 0 (it would make the antenna radiate more than it is fed; the
+// data screen stores it as typed). Throws UsageError naming `what`.
+double parse_input(const display::InputRow& field, std::string_view text, std::string_view what);
+
 // `base` with every given text parsed over it (the command line overrides a
 // file). Throws UsageError for a text that is not a fitting quantity.
 PartialInputs override_with(PartialInputs base, const InputTexts& texts);

@@ -1,15 +1,32 @@
 // Messages of quendral-calc: every note and error is one line on stderr,
-// whatever text it quotes.
+// whatever text it quotes. Text that came from the user (option values,
+// file names, strings and keys of an input file) or from a library that
+// quotes it is shown with every control character escaped, so that it can
+// neither move the terminal's cursor, retitle or clear it, nor forge a
+// second line; what a message quotes is a short excerpt.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace cli {
 
-// `text` as one line: line breaks become blanks, trailing blanks and line
-// ends are dropped.
-std::string one_line(std::string text);
+// Bytes of user text a message quotes at most (excerpt).
+inline constexpr std::size_t kExcerptBytes = 48;
+
+// `text` as one line safe for a terminal: trailing blanks and line ends
+// dropped; line feed, carriage return and tab shown as \n, \r and \t; every
+// other control character (C0, DEL and the C1 controls U+0080 to U+009F)
+// and every byte that is not part of valid UTF-8 shown as \xHH, one escape
+// per byte. Other UTF-8 characters and backslashes stay as they are, so a
+// line already made safe stays the same.
+std::string one_line(std::string_view text);
+
+// At most `max_bytes` bytes of `text`, cut at a character boundary and
+// marked with "..." when cut, made safe as by one_line (without dropping
+// trailing blanks, which belong to what was typed).
+std::string excerpt(std::string_view text, std::size_t max_bytes = kExcerptBytes);
 
 // "quendral-calc 1.0.0": the program and its version, for --version and
 // the files it writes.

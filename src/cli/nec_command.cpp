@@ -1,7 +1,5 @@
 // `nec`: a NEC-2 card deck of the design, on stdout or in a file; with
 // --json or --csv a description of the deck's wires instead.
-#include <fstream>
-
 #include "cli/commands.h"
 #include "cli/held_design.h"
 #include "cli/message.h"
@@ -112,34 +110,35 @@ std::string nec_csv(const NecModel& m) {
   return out;
 }
 
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) throw UsageError("--output: '" + path + "' cannot be written");
+void write_deck_file(const std::string& path, const std::string& text) {
+  try {
+    write_file(path, text);
+  } catch (const WriteFailed& e) {
+    throw UsageError("--output: '" + excerpt(path) + "' cannot be written: " + e.what());
+  }
 }
 
-Outcome run_nec(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_nec(const Invocation& invocation, const Surroundings& /*surroundings*/,
+             CommandOutput& output) {
   const Form form = output_form(invocation);
   const NecOptions options = nec_options(invocation.nec);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const NecModel m = nec_model(held.design, options);
   const std::string deck = nec_deck_text(m, held.design, name_and_version());
-  Outcome outcome{"", std::move(held.notes)};
-  for (const auto& caution : m.cautions) outcome.notes.push_back("caution: " + caution);
-  if (invocation.nec.output) write_file(*invocation.nec.output, deck);
+  output.notes(std::move(held.notes));
+  for (const auto& caution : m.cautions) output.note("caution: " + caution);
+  if (invocation.nec.output) write_deck_file(*invocation.nec.output, deck);
   switch (form) {
     case Form::kTable:
-      if (!invocation.nec.output) outcome.out = deck;
+      if (!invocation.nec.output) output.write(deck);
       break;
     case Form::kCsv:
-      outcome.out = nec_csv(m);
+      output.write(nec_csv(m));
       break;
     case Form::kJson:
-      outcome.out = nec_json(m, held.design, deck);
+      output.write(nec_json(m, held.design, deck));
       break;
   }
-  return outcome;
 }
 
 }  // namespace

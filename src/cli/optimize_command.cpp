@@ -249,35 +249,35 @@ std::string narrow_cut_note(double edge) {
          "goes on";
 }
 
-Outcome optimize_height(const Form form, HeldDesign held, std::vector<std::string> unused) {
+void optimize_height(const Form form, HeldDesign held, std::vector<std::string> unused,
+                     CommandOutput& output) {
   const Optimum optimum = optimize_coil_height(held.design);
-  Outcome outcome{"", std::move(unused)};
-  for (auto& note : held.notes) outcome.notes.push_back(std::move(note));
-  if (optimum.from_cut_narrowly) outcome.notes.push_back(narrow_cut_note(optimum.within_from));
-  if (optimum.to_cut_narrowly) outcome.notes.push_back(narrow_cut_note(optimum.within_to));
-  for (auto& note : result_notes(optimum.best)) outcome.notes.push_back(std::move(note));
-  outcome.out = figures_output(form, height_rows(optimum), optimum.best, "optimum");
-  return outcome;
+  output.notes(std::move(unused));
+  output.notes(std::move(held.notes));
+  if (optimum.from_cut_narrowly) output.note(narrow_cut_note(optimum.within_from));
+  if (optimum.to_cut_narrowly) output.note(narrow_cut_note(optimum.within_to));
+  output.notes(result_notes(optimum.best));
+  output.write(figures_output(form, height_rows(optimum), optimum.best, "optimum"));
 }
 
-Outcome optimize_shape(const Form form, HeldDesign held, std::vector<std::string> unused,
-                       ShapeAsked asked) {
+void optimize_shape(const Form form, HeldDesign held, std::vector<std::string> unused,
+                    ShapeAsked asked, CommandOutput& output) {
   if (!asked.length_given) asked.limits.max_coil_length = third_of_height(held.design);
   if (!asked.dia_given) asked.limits.max_coil_dia = std::numeric_limits<double>::infinity();
   const ShapeOptimum optimum = optimize_coil_shape(held.design, asked.varied, asked.limits);
-  Outcome outcome{"", std::move(unused)};
-  for (auto& note : held.notes) outcome.notes.push_back(std::move(note));
+  output.notes(std::move(unused));
+  output.notes(std::move(held.notes));
   if (!std::isfinite(optimum.best.EFF1)) {
-    outcome.notes.push_back(
+    output.note(
         "no design within the limits has a defined efficiency and a self-resonance of at least "
         "twice the frequency");
   }
-  for (auto& note : result_notes(optimum.best)) outcome.notes.push_back(std::move(note));
-  outcome.out = figures_output(form, shape_rows(optimum, asked), optimum.best, "optimum");
-  return outcome;
+  output.notes(result_notes(optimum.best));
+  output.write(figures_output(form, shape_rows(optimum, asked), optimum.best, "optimum"));
 }
 
-Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_optimize(const Invocation& invocation, const Surroundings& /*surroundings*/,
+                  CommandOutput& output) {
   const Form form = output_form(invocation);
   const OptimizeArgs& args = invocation.optimize;
   ShapeAsked asked{varied_inputs(args.vary), {}, false, false};
@@ -295,9 +295,10 @@ Outcome run_optimize(const Invocation& invocation, const Surroundings& /*surroun
   HeldDesign held = limited_design(require_all(given));
   std::vector<std::string> unused = unused_notes(invocation, asked.varied);
   if (asked.varied == std::vector<Input>{Input::kK}) {
-    return optimize_height(form, std::move(held), std::move(unused));
+    optimize_height(form, std::move(held), std::move(unused), output);
+  } else {
+    optimize_shape(form, std::move(held), std::move(unused), asked, output);
   }
-  return optimize_shape(form, std::move(held), std::move(unused), asked);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 
+#include "cli/message.h"
 #include "cli/quantity.h"
 #include "cli/usage_error.h"
 #include "model/coil_impedance.h"
@@ -45,10 +46,10 @@ double parse_power(const std::string& text) {
   } catch (const UsageError& e) {
     const bool range = std::string_view(e.what()).ends_with("is out of range");
     throw UsageError(
-        "--power: '" + text + "' " +
+        "--power: '" + excerpt(text) + "' " +
         (range ? "is out of range" : "is not a power (watts, or a number with W or kW)"));
   }
-  if (watts < 0) throw UsageError("--power: '" + text + "' is negative");
+  if (watts < 0) throw UsageError("--power: '" + excerpt(text) + "' is negative");
   return watts;
 }
 

@@ -49,22 +49,20 @@ std::string self_resonance_note(const model::Design& d) {
          ": the model loses accuracy, so take the coil's current and voltage as rough";
 }
 
-Outcome run_power(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_power(const Invocation& invocation, const Surroundings& /*surroundings*/,
+               CommandOutput& output) {
   const Form form = output_form(invocation);
   const double watts = parse_power(invocation.power);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const model::Design& d = held.design;
   const std::vector<Figure> rows = power_rows(power_figures(d, watts));
-  Outcome outcome{"", std::move(held.notes)};
-  if (std::isgreater(d.F, kSelfResonanceCaution * d.FSELF)) {
-    outcome.notes.push_back(self_resonance_note(d));
-  }
+  output.notes(std::move(held.notes));
+  if (std::isgreater(d.F, kSelfResonanceCaution * d.FSELF)) output.note(self_resonance_note(d));
   if (!std::isgreater(d.RT, 0.0) && std::isfinite(d.RT)) {
-    outcome.notes.push_back("the feedpoint resistance is not positive (" + note_text(d.RT) +
-                            " ohm): no current follows from the power");
+    output.note("the feedpoint resistance is not positive (" + note_text(d.RT) +
+                " ohm): no current follows from the power");
   }
-  outcome.out = figures_output(form, rows, d, "power");
-  return outcome;
+  output.write(figures_output(form, rows, d, "power"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "cli/message.h"
 #include "cli/usage_error.h"
 #include "display/real_token.h"
 
@@ -104,13 +105,22 @@ bool looks_like_unit(std::string_view rest) {
 }
 
 [[noreturn]] void fail(std::string_view what, std::string_view text, std::string_view why) {
-  throw UsageError(std::string(what) + ": '" + std::string(text) + "' " + std::string(why));
+  throw UsageError(std::string(what) + ": '" + excerpt(text) + "' " + std::string(why));
 }
 
+// value * from / own with one rounding of the product and one of the
+// quotient. When the product overflows although the quotient need not (1e305
+// m is 1e308 mm), the same two operations run on value scaled down by a
+// power of two, which is exact there, and the result is scaled back; so a
+// conversion is as good as with an exponent of unbounded range, and is
+// infinite only when its result is. NaN never arises: the value is finite.
 double convert(double value, const Unit& from, const DimensionInfo& to) {
   const Unit& own = *find_unit(to.own_unit);
   if (from.quanta == own.quanta) return value;
-  return value * from.quanta / own.quanta;
+  const double product = value * from.quanta;
+  if (std::isfinite(product)) return product / own.quanta;
+  constexpr double kScale = 0x1p64;
+  return (value / kScale) * from.quanta / own.quanta * kScale;
 }
 
 }  // namespace
@@ -143,7 +153,10 @@ double parse_quantity(std::string_view text, display::Dimension dimension, std::
     fail(what, text, "has a unit that does not fit (use " + unit_list(dimension) + ")");
   }
   const double converted = convert(*value, *unit, d);
-  if (!std::isfinite(converted)) fail(what, text, "is out of range");
+  // As for a plain number, neither overflow nor underflow to zero passes.
+  if (!std::isfinite(converted) || (converted == 0 && *value != 0)) {
+    fail(what, text, "is out of range");
+  }
   return converted;
 }
 

@@ -13,9 +13,11 @@
 
 namespace cli {
 
-// The value of `text` in the own unit of `dimension`: finite. Throws
-// UsageError naming `what` (e.g. "--height") and the text when the number is
-// not valid, out of range, or carries a unit that does not fit.
+// The value of `text` in the own unit of `dimension`: finite, and not zero
+// unless the number is. Throws UsageError naming `what` (e.g. "--height")
+// and an excerpt of the text when the number is not valid, out of range
+// (overflows or underflows to zero, typed or converted), or carries a unit
+// that does not fit.
 double parse_quantity(std::string_view text, display::Dimension dimension, std::string_view what);
 
 // The units `dimension` accepts, own unit first ("m, cm, mm, ft, in"); empty

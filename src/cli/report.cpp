@@ -1,8 +1,11 @@
 // The table reproduces the data screen's columns: captions end in column
 // 37, values fill columns 38-45 and the unit text starts in column 48. The
-// three-column wire gauge is padded to the same eight columns.
+// three-column wire gauge is padded to the same eight columns. Only a value
+// of eight characters or more widens the value column, for every line.
 #include "cli/report.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "cli/held_design.h"
@@ -15,7 +18,18 @@ namespace cli {
 namespace {
 
 constexpr int kCaptionWidth = 37;
-constexpr int kValueWidth = 8;
+constexpr std::size_t kValueWidth = 8;
+
+// shortest_text(value) appended to `line`, without a string of its own.
+void append_shortest(std::string& line, double value) {
+  if (!std::isfinite(value)) {
+    line += "---";
+    return;
+  }
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  line.append(buf, ec == std::errc() ? end : buf);
+}
 
 }  // namespace
 
@@ -24,26 +38,43 @@ nlohmann::ordered_json json_number(double value) {
   return value;
 }
 
+std::vector<TableLine> design_lines(const model::Design& d) {
+  std::vector<TableLine> lines;
+  for (const auto& field : display::kInputRows) {
+    lines.push_back({std::string(field.caption),
+                     display::format_real(model::input_value(d, field.input), 0, field.decimals),
+                     std::string(field.unit_text)});
+  }
+  for (const auto& r : display::kResultRows) {
+    if (display::gap_before(r)) lines.push_back({});
+    lines.push_back({std::string(r.caption), display::format_real(r.value(d), 0, r.decimals),
+                     std::string(r.unit_text)});
+  }
+  return lines;
+}
+
+std::string table_text(const std::vector<TableLine>& lines) {
+  std::size_t widest = 0;
+  for (const TableLine& l : lines) widest = std::max(widest, l.value.size());
+  const std::size_t width = widest < kValueWidth ? kValueWidth : widest + 1;
+  std::string out;
+  for (const TableLine& l : lines) {
+    if (!l.caption.empty() || !l.value.empty()) {
+      out += display::pad_left(l.caption, kCaptionWidth) + display::pad_left(l.value, width);
+      if (!l.unit.empty()) out += "  " + l.unit;
+    }
+    out += "\n";
+  }
+  return out;
+}
+
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit) {
-  std::string line =
-      display::pad_left(caption, kCaptionWidth) + display::pad_left(value, kValueWidth);
-  if (!unit.empty()) line += "  " + std::string(unit);
-  return line + "\n";
+  while (!value.empty() && value.front() == ' ') value.remove_prefix(1);  // already padded
+  return table_text({{std::string(caption), std::string(value), std::string(unit)}});
 }
 
 std::string design_table(const model::Design& d) {
-  std::string out;
-  for (const auto& field : display::kInputRows) {
-    out += table_line(field.caption,
-                      display::format_real(model::input_value(d, field.input), 8, field.decimals),
-                      field.unit_text);
-  }
-  for (const auto& r : display::kResultRows) {
-    if (display::gap_before(r)) out += "\n";
-    out +=
-        table_line(r.caption, display::format_real(r.value(d), r.width, r.decimals), r.unit_text);
-  }
-  return out;
+  return table_text(design_lines(d));
 }
 
 std::string csv_header() {
@@ -54,14 +85,21 @@ std::string csv_header() {
   return line + "\n";
 }
 
+void append_csv_row(std::string& line, const model::Design& d) {
+  for (const auto& field : display::kInputRows) {
+    append_shortest(line, model::input_value(d, field.input));
+    line += ',';
+  }
+  for (const auto& r : display::kResultRows) {
+    append_shortest(line, r.value(d));
+    line += &r == &display::kResultRows.back() ? '\n' : ',';
+  }
+}
+
 std::string csv_row(const model::Design& d) {
   std::string line;
-  for (const auto& field : display::kInputRows)
-    line += shortest_text(model::input_value(d, field.input)) + ",";
-  for (const auto& r : display::kResultRows) {
-    line += shortest_text(r.value(d)) + (&r == &display::kResultRows.back() ? "" : ",");
-  }
-  return line + "\n";
+  append_csv_row(line, d);
+  return line;
 }
 
 nlohmann::ordered_json design_json(const model::Design& d) {
@@ -73,11 +111,13 @@ nlohmann::ordered_json design_json(const model::Design& d) {
   nlohmann::ordered_json doc;
   doc["inputs"] = std::move(inputs);
   doc["results"] = std::move(results);
+  const std::vector<std::string> warnings = result_warnings(d);
+  if (!warnings.empty()) doc["warnings"] = warnings;
   return doc;
 }
 
 std::string json_text(const nlohmann::ordered_json& doc) {
-  return doc.dump(2) + "\n";
+  return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace cli

@@ -2,12 +2,14 @@
 // screen (inputs, then the sixteen results with their captions, units and
 // the screen's widths and decimals), a CSV header and rows at full
 // precision, and a JSON object {"inputs": {...}, "results": {...}} at full
-// precision with undefined values as null. Numbers never pass through a
-// locale.
+// precision with undefined values as null, and a "warnings" array when the
+// design's results call for one. Numbers never pass through a locale.
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/design.h"
 
@@ -15,8 +17,25 @@ namespace cli {
 
 enum class Form { kTable, kCsv, kJson };
 
-// One line: caption right-aligned in 37 columns, the value text
-// right-aligned in the 8 columns after it, two blanks, the unit text.
+// One line of a table; all three empty for a blank line.
+struct TableLine {
+  std::string caption;  // at most 37 characters
+  std::string value;    // the value as shown
+  std::string unit;     // unit text; may be empty
+};
+
+// The lines of the inputs and the sixteen results of `d`, with the blank
+// lines between their groups.
+std::vector<TableLine> design_lines(const model::Design& d);
+
+// `lines` as text, one per line: the caption right-aligned in 37 columns,
+// the value right-aligned in a column of 8 (the data screen's), or as wide
+// as the widest value of `lines` and one blank so that no value runs into
+// its caption, then two blanks and the unit text.
+std::string table_text(const std::vector<TableLine>& lines);
+
+// One line alone, as table_text gives it: the value (blanks in front of it
+// ignored) in 8 columns, or one more than it needs.
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit);
 
 // The inputs and the sixteen results of `d`, one per line.
@@ -26,8 +45,11 @@ std::string design_table(const model::Design& d);
 std::string csv_header();
 // The values of `d` in the columns of csv_header(); "---" when undefined.
 std::string csv_row(const model::Design& d);
+// The same appended to `line`, for a writer of many rows.
+void append_csv_row(std::string& line, const model::Design& d);
 
-// {"inputs": {...}, "results": {...}}, keys in table order.
+// {"inputs": {...}, "results": {...}}, keys in table order, and
+// "warnings": [...] when result_warnings(d) holds any.
 nlohmann::ordered_json design_json(const model::Design& d);
 
 // `value`, or null when it is not finite.

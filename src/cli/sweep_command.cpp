@@ -1,15 +1,18 @@
 // `sweep VAR FROM TO STEP`: one design per value of one input, the other
 // seven fixed, as a table, CSV, JSON or a chart of one result against VAR.
+// Every mistake is found before the first row: the bounds, the range, the
+// inputs. Then each row is calculated, written and forgotten; only its
+// notes are kept, folded by kind, for stderr after the last row.
 #include <algorithm>
 
 #include "cli/commands.h"
 #include "cli/held_design.h"
+#include "cli/message.h"
 #include "cli/plot.h"
 #include "cli/sweep.h"
+#include "cli/sweep_writer.h"
 #include "cli/usage_error.h"
-#include "display/real_format.h"
 #include "display/result_table.h"
-#include "display/text.h"
 
 namespace cli {
 namespace {
@@ -36,7 +39,8 @@ std::vector<Argument> sweep_arguments(Invocation& invocation) {
 const display::InputRow& sweep_variable(const SweepArgs& s) {
   const display::InputRow* field = display::find_input(s.variable);
   if (field == nullptr) {
-    throw UsageError("sweep: VAR '" + s.variable + "' is not an input (use " + input_names() + ")");
+    throw UsageError("sweep: VAR '" + excerpt(s.variable) + "' is not an input (use " +
+                     input_names() + ")");
   }
   return *field;
 }
@@ -45,101 +49,105 @@ const display::ResultRow& chart_result(const SweepArgs& s) {
   const std::string_view key = s.y.empty() ? kDefaultY : std::string_view(s.y);
   const display::ResultRow* field = display::find_result(key);
   if (field == nullptr) {
-    throw UsageError("--y: '" + s.y + "' is not a result (use " + display::result_names() + ")");
+    throw UsageError("--y: '" + excerpt(s.y) + "' is not a result (use " + display::result_names() +
+                     ")");
   }
   return *field;
 }
 
-std::vector<model::Design> sweep_rows(const Invocation& invocation, const display::InputRow& var,
-                                      std::vector<std::string>& notes) {
-  const SweepArgs& s = invocation.sweep;
-  const double from = parse_quantity(s.from, var.dimension, "sweep FROM");
-  const double to = parse_quantity(s.to, var.dimension, "sweep TO");
+// FROM and TO are values VAR must be able to take; every row lies between
+// them.
+SweepRange sweep_range(const SweepArgs& s, const display::InputRow& var) {
+  const double from = parse_input(var, s.from, "sweep FROM");
+  const double to = parse_input(var, s.to, "sweep TO");
   const double step = parse_quantity(s.step, var.dimension, "sweep STEP");
-  const std::vector<double> values = sweep_values(from, to, step, {s.from, s.to, s.step});
-  InputValues given = require_all(gathered_inputs(invocation), var.input);
-  std::vector<model::Design> rows;
-  rows.reserve(values.size());
-  for (double value : values) {
-    given[static_cast<std::size_t>(var.input)] = value;
-    HeldDesign held = held_design(given);
-    const std::string where = "at " + std::string(var.option) + " " + shortest_text(value) + " " +
-                              std::string(var.unit) + ": ";
-    for (const auto& note : held.notes) notes.push_back(where + note);
-    rows.push_back(held.design);
-  }
-  return rows;
+  return SweepRange(from, to, step, {s.from, s.to, s.step});
 }
 
-// VAR as calculated, then the sixteen results with the data screen's
-// roundings; each column as wide as its heading or its values.
-std::string sweep_table(const std::vector<model::Design>& rows, const display::InputRow& var) {
-  std::vector<std::string> var_texts;
-  std::size_t var_width = var.option.size();
-  for (const model::Design& row : rows) {
-    var_texts.push_back(shortest_text(model::input_value(row, var.input)));
-    var_width = std::max(var_width, var_texts.back().size());
+// The rows of a sweep, made one at a time.
+class SweepRows {
+ public:
+  SweepRows(const Invocation& invocation, const display::InputRow& var, const SweepRange& range)
+      : var_(var), range_(range), given_(require_all(gathered_inputs(invocation), var.input)) {}
+  std::int64_t size() const { return range_.size(); }
+  double value(std::int64_t i) const { return range_[i]; }
+  HeldDesign at(std::int64_t i) {
+    given_[static_cast<std::size_t>(var_.input)] = range_[i];
+    return held_design(given_);
   }
-  std::string out = display::pad_left(std::string(var.option), var_width);
-  for (const auto& r : display::kResultRows) {
-    out += "  " + display::pad_left(std::string(r.key), static_cast<std::size_t>(r.width));
+  // VAR's text as calculated in row `i`.
+  std::string var_text(std::int64_t i) {
+    return shortest_text(model::input_value(at(i).design, var_.input));
   }
-  out += "\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    out += display::pad_left(var_texts[i], var_width);
-    for (const auto& r : display::kResultRows) {
-      const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
-      out += "  " +
-             display::pad_left(display::format_real(r.value(rows[i]), r.width, r.decimals), width);
-    }
-    out += "\n";
-  }
-  return out;
-}
 
-std::string sweep_json(const std::vector<model::Design>& rows, const SweepArgs& s) {
-  nlohmann::ordered_json doc;
-  doc["sweep"] = {{"variable", s.variable}, {"from", s.from}, {"to", s.to}, {"step", s.step}};
-  doc["rows"] = nlohmann::ordered_json::array();
-  for (const model::Design& row : rows) doc["rows"].push_back(design_json(row));
-  return json_text(doc);
+ private:
+  const display::InputRow& var_;
+  const SweepRange& range_;
+  InputValues given_;
+};
+
+// A width for VAR's column from its first, second and last rows, without
+// the rows between; a wider value in between moves its line.
+std::size_t var_width(SweepRows& rows) {
+  std::size_t width = 0;
+  for (const std::int64_t i : {std::int64_t{0}, std::int64_t{1}, rows.size() - 1}) {
+    if (i < rows.size()) width = std::max(width, rows.var_text(i).size());
+  }
+  return width;
 }
 
 std::string axis_title(std::string_view caption, std::string_view unit) {
   return std::string(caption) + (unit.empty() ? "" : " (" + std::string(unit) + ")");
 }
 
-std::string sweep_chart(const std::vector<model::Design>& rows, const display::InputRow& var,
+std::string sweep_chart(SweepRows& rows, SweepNotes& notes, const display::InputRow& var,
                         const display::ResultRow& y, const Surroundings& where) {
   Chart chart;
-  for (const model::Design& row : rows) {
-    chart.x.push_back(model::input_value(row, var.input));
-    chart.y.push_back(y.value(row));
+  for (std::int64_t i = 0; i < rows.size(); ++i) {
+    const HeldDesign held = rows.at(i);
+    notes.add(rows.value(i), held.notes);
+    chart.x.push_back(model::input_value(held.design, var.input));
+    chart.y.push_back(y.value(held.design));
   }
   chart.x_title = axis_title(var.caption, var.unit);
   chart.y_title = axis_title(y.caption, y.short_unit);
   return render_chart(chart, {where.columns, kChartRows, where.unicode});
 }
 
-Outcome run_sweep(const Invocation& invocation, const Surroundings& where) {
+std::unique_ptr<SweepWriter> writer_for(Form form, CommandOutput& output, SweepRows& rows,
+                                        const display::InputRow& var, const SweepArgs& s) {
+  switch (form) {
+    case Form::kCsv:
+      return csv_writer(output);
+    case Form::kJson:
+      return json_writer(output, s);
+    case Form::kTable:
+      break;
+  }
+  return table_writer(output, var, var_width(rows));
+}
+
+void run_sweep(const Invocation& invocation, const Surroundings& where, CommandOutput& output) {
   const SweepArgs& s = invocation.sweep;
   const Form form = output_form(invocation);
   if (s.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
   const display::InputRow& var = sweep_variable(s);
   const display::ResultRow& y = chart_result(s);
-  Outcome outcome;
-  const std::vector<model::Design> rows = sweep_rows(invocation, var, outcome.notes);
+  const SweepRange range = sweep_range(s, var);
+  SweepRows rows(invocation, var, range);
+  SweepNotes notes;
   if (s.plot) {
-    outcome.out = sweep_chart(rows, var, y, where);
-  } else if (form == Form::kCsv) {
-    outcome.out = csv_header();
-    for (const model::Design& row : rows) outcome.out += csv_row(row);
-  } else if (form == Form::kJson) {
-    outcome.out = sweep_json(rows, s);
+    output.write(sweep_chart(rows, notes, var, y, where));
   } else {
-    outcome.out = sweep_table(rows, var);
+    const std::unique_ptr<SweepWriter> writer = writer_for(form, output, rows, var, s);
+    for (std::int64_t i = 0; i < rows.size(); ++i) {
+      const HeldDesign held = rows.at(i);
+      notes.add(rows.value(i), held.notes);
+      writer->row(held.design);
+    }
+    writer->end();
   }
-  return outcome;
+  output.notes(notes.lines(var.option, var.unit));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ std::vector<Figure> ground_rows(const GroundFit& fit) {
   };
 }
 
-Outcome run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/,
+              CommandOutput& output) {
   const Form form = output_form(invocation);
   const double measured = parse_measured_freq(*invocation.measured_freq);
   const std::optional<std::string>& r_text = invocation.trim.measured_r;
@@ -116,14 +117,12 @@ Outcome run_trim(const Invocation& invocation, const Surroundings& /*surrounding
     const std::vector<Figure> more = ground_rows(*fit);
     rows.insert(rows.end(), more.begin(), more.end());
   }
-  Outcome outcome{"", std::move(held.notes)};
   if (r_text && invocation.inputs[static_cast<std::size_t>(model::Input::kRG)]) {
-    outcome.notes.insert(outcome.notes.begin(),
-                         "--ground is not used: trim finds it from --measured-r");
+    output.note("--ground is not used: trim finds it from --measured-r");
   }
-  outcome.out = figures_output(form, rows, d, "trim");
-  if (form == Form::kTable) outcome.out = trim_sentence(t) + "\n\n" + outcome.out;
-  return outcome;
+  output.notes(std::move(held.notes));
+  if (form == Form::kTable) output.write(trim_sentence(t) + "\n\n");
+  output.write(figures_output(form, rows, d, "trim"));
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
-// Rounding on the exact decimal expansion: a double is a dyadic rational, so
-// its expansion is finite; std::to_chars gives every digit, without locale,
-// and half-away-from-zero rounding is then plain decimal carrying.
+// Rounding half away from zero on the exact value of the double. std::to_chars
+// with a precision rounds the exact value correctly, without locale, but
+// half to even; the two differ only at a genuine tie, where the exact value
+// ends in a 5 just behind the last decimal shown. A double m 2^-k (m odd,
+// k > 0) has exactly k decimals, the last a 5, so it is a tie at `decimals`
+// exactly when k = decimals + 1: that test needs only the double's bits.
+// At a tie, to_chars with one decimal more writes the value exactly, and
+// it is rounded up by decimal carrying; everywhere else to_chars's own
+// rounding is the one wanted.
 #include "display/real_format.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "display/text.h"
@@ -14,45 +22,67 @@
 namespace display {
 namespace {
 
-// Enough fractional digits to hold any double exactly (the smallest
-// subnormal has 1074), plus the integer part of the largest (309 digits).
-constexpr int kExactDigits = 1100;
+// The integer part of the largest double (309 digits), a point and the
+// most decimals asked for, with room to spare.
+constexpr std::size_t kBufferSize = 400;
 
-std::string exact_digits(double magnitude) {
-  std::array<char, 1500> buf;
-  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                 std::chars_format::fixed, kExactDigits);
-  return std::string(buf.data(), ec == std::errc() ? end : buf.data());
+// True when `magnitude` (finite, not negative) lies exactly halfway
+// between two multiples of 10^-decimals.
+bool is_tie(double magnitude, int decimals) {
+  if (magnitude == 0) return false;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction 2^exponent
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  // magnitude = odd 2^(exponent - 53 + zeros); its fractional bits are the
+  // negated exponent, when that is positive.
+  const int fraction_bits = 53 - exponent - std::countr_zero(mantissa);
+  return fraction_bits == decimals + 1;
 }
 
-// Rounds the decimal text "iii.fff..." half away from zero to `decimals`.
-std::string round_text(const std::string& exact, int decimals) {
-  const std::size_t point = exact.find('.');
-  std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
-  const bool round_up = exact[point + 1 + decimals] >= '5';
-  if (round_up) {
-    int i = static_cast<int>(digits.size()) - 1;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits.insert(digits.begin(), '1');
+// Adds one unit of the last digit to the decimal text [begin, end), which
+// holds only digits and at most one point; returns whether a digit was
+// carried out in front (the text then needs a leading '1').
+bool carry_up(char* begin, char* end) {
+  for (char* p = end; p != begin;) {
+    --p;
+    if (*p == '.') continue;
+    if (*p != '9') {
+      ++*p;
+      return false;
     }
+    *p = '0';
   }
-  const std::size_t int_len = digits.size() - decimals;
-  std::string out = digits.substr(0, int_len);
-  if (decimals > 0) out += "." + digits.substr(int_len);
-  return out;
+  return true;
 }
 
 }  // namespace
 
 std::string format_real(double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, 30);
-  if (!std::isfinite(value)) return pad_left("---", static_cast<std::size_t>(std::max(width, 0)));
-  std::string text = round_text(exact_digits(std::fabs(value)), decimals);
-  if (value < 0) text.insert(0, 1, '-');
-  return pad_left(text, static_cast<std::size_t>(std::max(width, 0)));
+  const auto columns = static_cast<std::size_t>(std::max(width, 0));
+  if (!std::isfinite(value)) return pad_left("---", columns);
+  const double magnitude = std::fabs(value);
+  std::array<char, kBufferSize> buf;
+  char* const digits = buf.data() + 1;  // room for a carried '1'
+  char* first = digits;
+  char* end = nullptr;
+  if (is_tie(magnitude, decimals)) {
+    end = std::to_chars(digits, buf.data() + buf.size(), magnitude, std::chars_format::fixed,
+                        decimals + 1)
+              .ptr;
+    --end;                     // the 5 behind the last decimal
+    if (decimals == 0) --end;  // and the point before it
+    if (carry_up(digits, end)) *--first = '1';
+  } else {
+    end = std::to_chars(digits, buf.data() + buf.size(), magnitude, std::chars_format::fixed,
+                        decimals)
+              .ptr;
+  }
+  std::string text;
+  text.reserve(std::max(columns, static_cast<std::size_t>(end - first) + 1));
+  if (value < 0) text += '-';  // also when it rounds to zero; never for -0
+  text.append(first, end);
+  return pad_left(text, columns);
 }
 
 }  // namespace display
