@@ -39,6 +39,13 @@ TEST(ParseQuantity, ConvertsUnitsToTheOwnUnit) {
       {"+5", display::Dimension::kOhms, 5},
       {" 7 ", display::Dimension::kMegahertz, 7},
       {"1E-3", display::Dimension::kOhms, 0.001},
+      // The product overflows, the result does not.
+      {"1e305m", display::Dimension::kMillimetres, 1e308},
+      {"1.7976931348623157e305 m", display::Dimension::kMillimetres, 1.7976931348623155e308},
+      // 2^1015 ft: the product with 3048 is exact, so the result is the
+      // double nearest to 2^1015 x 304.8 (by exact rational arithmetic).
+      {"3.511119404027961e+305ft", display::Dimension::kMillimetres, 1.0701891943477225e+308},
+      {"1e-320mm", display::Dimension::kMetres, 1e-323},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -64,6 +71,10 @@ TEST(ParseQuantity, RejectsWithTheOptionAndTheValue) {
       {"10ft3", display::Dimension::kMetres, "--x: '10ft3' is not a number"},
       {"1e999", display::Dimension::kMetres, "--x: '1e999' is out of range"},
       {"1e308ft", display::Dimension::kMillimetres, "--x: '1e308ft' is out of range"},
+      {"1.8e305m", display::Dimension::kMillimetres, "--x: '1.8e305m' is out of range"},
+      {"1e-400", display::Dimension::kOhms, "--x: '1e-400' is out of range"},
+      {"1e-322mm", display::Dimension::kMetres, "--x: '1e-322mm' is out of range"},
+      {"\x1b[2J", display::Dimension::kOhms, "--x: '\\x1b[2J' is not a number"},
       {"3MHz", display::Dimension::kMetres,
        "--x: '3MHz' has a unit that does not fit (use m, cm, mm, ft, in)"},
       {"3kHz", display::Dimension::kMillimetres,

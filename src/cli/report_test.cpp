@@ -81,6 +81,43 @@ TEST(DesignTable, RowsFollowTheDataScreen) {
   }
 }
 
+// The value column is the data screen's eight columns until a value needs
+// them all; then it is one wider than the widest value, for every line.
+TEST(DesignTable, WideValuesWidenTheColumnAndKeepABlank) {
+  struct Case {
+    const char* name;
+    std::vector<TableLine> lines;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"seven characters fit",
+       {{"Coil inductance", "1406.89", "micro-Henrys"}, {"Coil Q", "421", ""}},
+       {"                      Coil inductance 1406.89  micro-Henrys",
+        "                               Coil Q     421"}},
+      {"eight characters widen by one",
+       {{"Coil inductance", "14069.89", "micro-Henrys"}, {}, {"Coil Q", "421", ""}},
+       {"                      Coil inductance 14069.89  micro-Henrys", "",
+        "                               Coil Q      421"}},
+      {"the widest decides",
+       {{"Power at feedpoint", "1000000000.00", "watts"}, {"Feedpoint current", "7635.817", "A"}},
+       {"                   Power at feedpoint 1000000000.00  watts",
+        "                    Feedpoint current      7635.817  A"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(lines(table_text(c.lines)), c.expected);
+  }
+}
+
+TEST(DesignJson, WarningsOnlyWhenTheDesignNeedsThem) {
+  model::Design d = sample();
+  EXPECT_FALSE(design_json(d).contains("warnings"));
+  d.XIN = -50;  // against RT = 7 ohm
+  const nlohmann::ordered_json doc = design_json(d);
+  ASSERT_EQ(doc["warnings"].size(), 1u);
+  EXPECT_EQ(doc["warnings"][0].get<std::string>().rfind("the design is not resonant", 0), 0u);
+}
+
 TEST(DesignCsv, OneColumnPerInputAndResult) {
   const std::vector<std::string> header = lines(csv_header());
   const std::vector<std::string> row = lines(csv_row(sample()));

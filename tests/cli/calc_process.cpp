@@ -1,13 +1,16 @@
 // posix_spawn with stdout and stderr redirected to temporary files, which
 // are read back once the child has ended: no pipe can fill up and block.
+// wait4 gives the child's resource use with its status.
 #include "calc_process.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -76,35 +79,83 @@ std::string find_in_path(const std::string& name) {
 
 CalcRun run_program(const std::string& path, const std::vector<std::string>& args,
                     const std::vector<std::string>& env) {
+  RunOptions options;
+  options.env = env;
+  return run_program(path, args, options);
+}
+
+CalcRun run_calc(const std::vector<std::string>& args, const RunOptions& options) {
+  return run_program(QUENDRAL_CALC_EXE, args, options);
+}
+
+CalcRun run_program(const std::string& path, const std::vector<std::string>& args,
+                    const RunOptions& options) {
   int out_fd = -1, err_fd = -1;
   const std::string out_path = make_temp(out_fd);
   const std::string err_path = make_temp(err_fd);
+  int pipe_fds[2] = {-1, -1};
 
   std::vector<std::string> argv_text = {path};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argv_text) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> env_text = child_environment(env);
+  std::vector<std::string> env_text = child_environment(options.env);
   std::vector<char*> envp;
   for (auto& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+  switch (options.out) {
+    case Stdout::kCaptured:
+      posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+      break;
+    case Stdout::kDevFull:
+    case Stdout::kDevNull:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                       options.out == Stdout::kDevFull ? "/dev/full" : "/dev/null",
+                                       O_WRONLY, 0);
+      break;
+    case Stdout::kClosed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+    case Stdout::kClosedPipe:
+      if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+      close(pipe_fds[0]);
+      posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+      break;
+  }
   posix_spawn_file_actions_adddup2(&actions, err_fd, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // An ignored signal stays ignored in the child; SIGPIPE is set for the
+  // spawn alone.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  if (!options.ignore_sigpipe) sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  struct sigaction ignore = {}, previous = {};
+  ignore.sa_handler = SIG_IGN;
+  if (options.ignore_sigpipe) sigaction(SIGPIPE, &ignore, &previous);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+  if (options.ignore_sigpipe) sigaction(SIGPIPE, &previous, nullptr);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(out_fd);
   close(err_fd);
+  if (pipe_fds[1] >= 0) close(pipe_fds[1]);
 
   CalcRun run;
   int status = 0;
-  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-    run.exit_code = WEXITSTATUS(status);
+  struct rusage usage = {};
+  if (spawned == 0 && wait4(pid, &status, 0, &usage) == pid) {
+    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    run.max_rss_kb = usage.ru_maxrss;
   }
   run.out = slurp(out_path);
   run.err = slurp(err_path);

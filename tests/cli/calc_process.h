@@ -1,7 +1,8 @@
 // Runs the built quendral-calc (or another program) as a child process and
-// collects its exit code, stdout and stderr, for the end-to-end tests. The child gets the
-// test's environment with LC_ALL=C and without COLUMNS unless `env` sets
-// them; an entry "NAME=" with an empty value removes NAME.
+// collects its exit code or signal, stdout, stderr and peak memory, for the
+// end-to-end tests; stdout may instead go where a write fails. The child
+// gets the test's environment with LC_ALL=C and without COLUMNS unless
+// `env` sets them; an entry "NAME=" with an empty value removes NAME.
 #pragma once
 
 #include <string>
@@ -11,15 +12,35 @@ namespace cli_test {
 
 struct CalcRun {
   int exit_code = -1;  // -1 when the child did not exit normally
-  std::string out;
+  int signal = 0;      // the signal that ended the child, if one did
+  std::string out;     // empty unless stdout was captured
   std::string err;
+  long max_rss_kb = 0;  // the child's peak resident memory
+};
+
+// Where the child's stdout goes.
+enum class Stdout {
+  kCaptured,    // a temporary file, read back into CalcRun::out
+  kDevFull,     // /dev/full: every write fails with ENOSPC
+  kDevNull,     // /dev/null
+  kClosed,      // no file descriptor 1 at all
+  kClosedPipe,  // a pipe whose reading end is closed: EPIPE or SIGPIPE
+};
+
+struct RunOptions {
+  std::vector<std::string> env;  // as for run_calc
+  Stdout out = Stdout::kCaptured;
+  bool ignore_sigpipe = false;  // the child starts with SIGPIPE ignored
 };
 
 CalcRun run_calc(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+CalcRun run_calc(const std::vector<std::string>& args, const RunOptions& options);
 
 // The same for the program at `path`, such as a NEC-2 engine.
 CalcRun run_program(const std::string& path, const std::vector<std::string>& args,
                     const std::vector<std::string>& env = {});
+CalcRun run_program(const std::string& path, const std::vector<std::string>& args,
+                    const RunOptions& options);
 
 // The executable `name` in a directory of PATH; empty when there is none.
 std::string find_in_path(const std::string& name);

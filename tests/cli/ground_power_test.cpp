@@ -62,6 +62,23 @@ TEST(CalcGround, WorkedExampleGivesBackItsGroundLoss) {
   EXPECT_NEAR(found["ground-fit"]["antenna-r"].get<double>(), 3.8683 + 3.2560 + 0.026712, 2e-4);
 }
 
+// At the edge, a measurement equal to the antenna's own resistance needs
+// no ground loss: 0, never below; one step below it is refused.
+TEST(CalcGround, MeasurementAtTheAntennasOwnResistance) {
+  const Args base = with_command("ground", worked_args({"--json"}, "--ground"));
+  Args first = base;
+  first.insert(first.end(), {"--measured-r", "25"});
+  const double own = json_of(first)["ground-fit"]["antenna-r"].get<double>();
+  Args equal = base;
+  equal.insert(equal.end(), {"--measured-r", nlohmann::json(own).dump()});
+  const nlohmann::json at = json_of(equal);
+  EXPECT_EQ(at["inputs"]["ground"].get<double>(), 0.0);
+  EXPECT_FALSE(std::signbit(at["inputs"]["ground"].get<double>()));
+  Args below = with_command("ground", worked_args({}, "--ground"));
+  below.insert(below.end(), {"--measured-r", nlohmann::json(std::nextafter(own, 0.0)).dump()});
+  expect_usage_error(run_calc(below), "is below the antenna's own resistance");
+}
+
 TEST(CalcGround, NotesAndErrors) {
   const CalcRun ignored = run_calc(with_command("ground", worked_args({"--measured-r", "25"})));
   EXPECT_EQ(ignored.exit_code, 0);
