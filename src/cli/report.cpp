@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "cli/held_design.h"
 #include "cli/inputs.h"
@@ -85,21 +86,30 @@ std::string csv_header() {
   return line + "\n";
 }
 
-void append_csv_row(std::string& line, const model::Design& d) {
+const std::string& CsvRows::row(const model::Design& d) {
+  line_.clear();
   for (const auto& field : display::kInputRows) {
-    append_shortest(line, model::input_value(d, field.input));
-    line += ',';
+    const auto i = static_cast<std::size_t>(field.input);
+    const double value = model::input_value(d, field.input);
+    // Compared as bits: 0 and -0 differ in text, NaN equals itself.
+    if (first_ || std::memcmp(&value, &inputs_[i], sizeof value) != 0) {
+      inputs_[i] = value;
+      input_texts_[i].clear();
+      append_shortest(input_texts_[i], value);
+    }
+    line_ += input_texts_[i];
+    line_ += ',';
   }
+  first_ = false;
   for (const auto& r : display::kResultRows) {
-    append_shortest(line, r.value(d));
-    line += &r == &display::kResultRows.back() ? '\n' : ',';
+    append_shortest(line_, r.value(d));
+    line_ += &r == &display::kResultRows.back() ? '\n' : ',';
   }
+  return line_;
 }
 
 std::string csv_row(const model::Design& d) {
-  std::string line;
-  append_csv_row(line, d);
-  return line;
+  return CsvRows().row(d);
 }
 
 nlohmann::ordered_json design_json(const model::Design& d) {

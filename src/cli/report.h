@@ -6,12 +6,14 @@
 // design's results call for one. Numbers never pass through a locale.
 #pragma once
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/design.h"
+#include "model/inputs.h"
 
 namespace cli {
 
@@ -45,8 +47,21 @@ std::string design_table(const model::Design& d);
 std::string csv_header();
 // The values of `d` in the columns of csv_header(); "---" when undefined.
 std::string csv_row(const model::Design& d);
-// The same appended to `line`, for a writer of many rows.
-void append_csv_row(std::string& line, const model::Design& d);
+
+// The same for many designs, one after the other. An input's text is made
+// anew only when its value differs from the row before: in a sweep seven
+// inputs stay the same.
+class CsvRows {
+ public:
+  // The line of `d`, line end included; valid until the next call.
+  const std::string& row(const model::Design& d);
+
+ private:
+  std::array<double, model::kInputCount> inputs_{};
+  std::array<std::string, model::kInputCount> input_texts_;
+  bool first_ = true;
+  std::string line_;
+};
 
 // {"inputs": {...}, "results": {...}}, keys in table order, and
 // "warnings": [...] when result_warnings(d) holds any.

@@ -71,10 +71,12 @@ class SweepRows {
       : var_(var), range_(range), given_(require_all(gathered_inputs(invocation), var.input)) {}
   std::int64_t size() const { return range_.size(); }
   double value(std::int64_t i) const { return range_[i]; }
-  HeldDesign at(std::int64_t i) {
-    given_[static_cast<std::size_t>(var_.input)] = range_[i];
+  // The design with VAR at `value`.
+  HeldDesign at_value(double value) {
+    given_[static_cast<std::size_t>(var_.input)] = value;
     return held_design(given_);
   }
+  HeldDesign at(std::int64_t i) { return at_value(range_[i]); }
   // VAR's text as calculated in row `i`.
   std::string var_text(std::int64_t i) {
     return shortest_text(model::input_value(at(i).design, var_.input));
@@ -104,8 +106,9 @@ std::string sweep_chart(SweepRows& rows, SweepNotes& notes, const display::Input
                         const display::ResultRow& y, const Surroundings& where) {
   Chart chart;
   for (std::int64_t i = 0; i < rows.size(); ++i) {
-    const HeldDesign held = rows.at(i);
-    notes.add(rows.value(i), held.notes);
+    const double value = rows.value(i);
+    const HeldDesign held = rows.at_value(value);
+    notes.add(value, held.notes);
     chart.x.push_back(model::input_value(held.design, var.input));
     chart.y.push_back(y.value(held.design));
   }
@@ -141,8 +144,9 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
   } else {
     const std::unique_ptr<SweepWriter> writer = writer_for(form, output, rows, var, s);
     for (std::int64_t i = 0; i < rows.size(); ++i) {
-      const HeldDesign held = rows.at(i);
-      notes.add(rows.value(i), held.notes);
+      const double value = rows.value(i);
+      const HeldDesign held = rows.at_value(value);
+      notes.add(value, held.notes);
       writer->row(held.design);
     }
     writer->end();

@@ -66,16 +66,12 @@ class TableWriter final : public SweepWriter {
 class CsvWriter final : public SweepWriter {
  public:
   explicit CsvWriter(CommandOutput& output) : output_(output) { output_.write(csv_header()); }
-  void row(const model::Design& d) override {
-    line_.clear();
-    append_csv_row(line_, d);
-    output_.write(line_);
-  }
+  void row(const model::Design& d) override { output_.write(rows_.row(d)); }
   void end() override {}
 
  private:
   CommandOutput& output_;
-  std::string line_;
+  CsvRows rows_;
 };
 
 class JsonWriter final : public SweepWriter {

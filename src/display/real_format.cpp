@@ -63,7 +63,7 @@ std::string format_real(double value, int width, int decimals) {
   if (!std::isfinite(value)) return pad_left("---", columns);
   const double magnitude = std::fabs(value);
   std::array<char, kBufferSize> buf;
-  char* const digits = buf.data() + 1;  // room for a carried '1'
+  char* const digits = buf.data() + 2;  // room for a carried '1' and a sign
   char* first = digits;
   char* end = nullptr;
   if (is_tie(magnitude, decimals)) {
@@ -78,11 +78,11 @@ std::string format_real(double value, int width, int decimals) {
                         decimals)
               .ptr;
   }
-  std::string text;
-  text.reserve(std::max(columns, static_cast<std::size_t>(end - first) + 1));
-  if (value < 0) text += '-';  // also when it rounds to zero; never for -0
-  text.append(first, end);
-  return pad_left(text, columns);
+  if (value < 0) *--first = '-';  // also when it rounds to zero; never for -0
+  const auto length = static_cast<std::size_t>(end - first);
+  std::string text(std::max(columns, length), ' ');
+  std::copy(first, end, text.end() - static_cast<std::ptrdiff_t>(length));
+  return text;
 }
 
 }  // namespace display
