@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -63,7 +62,7 @@ class InputsReader final : public nlohmann::json_sax<Json> {
   bool end_array() override { return close(); }
   bool key(string_t& name) override {
     if (depth_ == 1) in_inputs_key_ = name == "inputs";
-    if (depth_ == 2 && capturing_) members_.push_back({name, Member::Kind::kOther, ""});
+    if (depth_ == 2 && capturing_) take_key(name);
     return true;
   }
   bool parse_error(std::size_t /*position*/, const std::string& last_token,
@@ -83,31 +82,42 @@ class InputsReader final : public nlohmann::json_sax<Json> {
   bool overflow() const { return overflow_; }
   const std::string& last_token() const { return last_token_; }
   // The member being read when the reader stopped, if any.
-  const Member* current() const {
-    return capturing_ && depth_ == 2 && !members_.empty() ? &members_.back() : nullptr;
-  }
-  // The members of the last "inputs" object; for a key given twice, the last.
-  std::vector<Member> members() const {
-    std::vector<Member> unique;
-    for (const Member& m : members_) {
-      const auto same = std::find_if(unique.begin(), unique.end(),
-                                     [&m](const Member& u) { return u.key == m.key; });
-      if (same != unique.end()) {
-        *same = m;
-      } else {
-        unique.push_back(m);
-      }
-    }
-    return unique;
-  }
+  const Member* current() const { return depth_ == 2 ? member() : nullptr; }
+  // The members of the last "inputs" object in the order of their keys'
+  // first appearance, each input once with its last value, and the first
+  // key that is not an input, if any (which ends the reading).
+  const std::vector<Member>& members() const { return members_; }
 
  private:
+  // Only the eight inputs and one unknown key are kept, so that a file of
+  // many keys costs no more than one of a few.
+  void take_key(const std::string& name) {
+    current_ = members_.size();
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      if (members_[i].key == name) current_ = i;
+    }
+    if (current_ < members_.size()) return;
+    if (display::find_input(name) == nullptr) {
+      if (has_unknown_) {
+        current_ = kNone;
+        return;
+      }
+      has_unknown_ = true;
+    }
+    members_.push_back({name, Member::Kind::kOther, ""});
+  }
+  Member* member() {
+    return capturing_ && current_ < members_.size() ? &members_[current_] : nullptr;
+  }
+  const Member* member() const {
+    return capturing_ && current_ < members_.size() ? &members_[current_] : nullptr;
+  }
   bool scalar(Member::Kind kind, std::string text) {
     if (depth_ == 0) top_is_object_ = false;
     if (depth_ == 1 && in_inputs_key_) has_inputs_ = false;
-    if (depth_ == 2 && capturing_) {
-      members_.back().kind = kind;
-      members_.back().text = std::move(text);
+    if (depth_ == 2 && member() != nullptr) {
+      member()->kind = kind;
+      member()->text = std::move(text);
     }
     return true;
   }
@@ -120,9 +130,15 @@ class InputsReader final : public nlohmann::json_sax<Json> {
     if (depth_ == 1 && in_inputs_key_) {
       has_inputs_ = object;
       capturing_ = object;
-      if (object) members_.clear();
+      if (object) {
+        members_.clear();
+        has_unknown_ = false;
+      }
     }
-    if (depth_ == 2 && capturing_) members_.back().text = object ? "{...}" : "[...]";
+    if (depth_ == 2 && member() != nullptr) {
+      member()->kind = Member::Kind::kOther;
+      member()->text = object ? "{...}" : "[...]";
+    }
     ++depth_;
     return true;
   }
@@ -139,6 +155,9 @@ class InputsReader final : public nlohmann::json_sax<Json> {
   bool capturing_ = false;
   bool too_deep_ = false;
   bool overflow_ = false;
+  bool has_unknown_ = false;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t current_ = kNone;  // index in members_ of the key being read
   std::string error_, last_token_;
   std::vector<Member> members_;
 };
@@ -153,7 +172,7 @@ std::string member_place(std::string_view source, std::string_view key) {
          "nests arrays or objects deeper than " + std::to_string(kMaxInputDepth) + " levels");
   }
   const Member* member = reader.current();
-  if (reader.overflow() && member != nullptr) {
+  if (reader.overflow() && member != nullptr && display::find_input(member->key) != nullptr) {
     throw UsageError(member_place(source, member->key) + ": '" + excerpt(reader.last_token()) +
                      "' is out of range");
   }

@@ -33,6 +33,13 @@ TEST(InputJson, ReadsTheInputsOfAWrittenDesign) {
   EXPECT_EQ(value_of(v, model::Input::kF), 7.0);
 }
 
+TEST(InputJson, AKeyGivenTwiceTakesItsLastValue) {
+  const PartialInputs v =
+      parse_input_json(R"({"inputs": {"freq": 7, "height": 3, "freq": "14MHz"}})", "f.json");
+  EXPECT_EQ(value_of(v, model::Input::kF), 14);
+  EXPECT_EQ(value_of(v, model::Input::kHA), 3);
+}
+
 TEST(InputJson, SomeInputsAndUnitStrings) {
   const PartialInputs v =
       parse_input_json(R"({"inputs": {"height": "10ft", "freq": "7100kHz"}})", "f.json");
@@ -73,8 +80,13 @@ TEST(InputJson, WrongFilesAreNamed) {
     std::string text;
     const char* message_start;
   };
+  std::string many_keys = R"({"inputs": {)";
+  for (int i = 0; i < 100000; ++i) many_keys += "\"k" + std::to_string(i) + "\": 1, ";
+  many_keys += R"("freq": 7}})";
   const Case cases[] = {
       {"not JSON", "{height: 3}", "--from: 'f.json' is not JSON: "},
+      {"many unknown keys: the first is named", many_keys,
+       "--from: 'f.json' has an unknown input \"k0\""},
       {"empty", "", "--from: 'f.json' is not JSON: "},
       {"number beyond a double", R"({"inputs": {"height": 1e400}})",
        "--from 'f.json': inputs.height: '1e400' is out of range"},

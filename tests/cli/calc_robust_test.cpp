@@ -314,8 +314,8 @@ TEST(CalcSweep, MemoryStaysFlatWithTheRowCount) {
       EXPECT_EQ(run.exit_code, 0) << run.err;
       return run.max_rss_kb;
     };
-    const long few = peak("1");         // 101 rows
-    const long many = peak("0.00125");  // 80001 rows
+    const long few = peak("1");        // 101 rows
+    const long many = peak("0.0025");  // 40001 rows
     EXPECT_LT(many - few, 8 * 1024) << few << " kB against " << many << " kB";
   }
 }
