@@ -8,8 +8,8 @@
 // and a JSON document on it parses.
 //
 // Arguments that would reach outside the process are left out: any with a
-// '/' (a path of the machine), "--output" (a file written) and "check" (a
-// NEC-2 engine run).
+// '/' (a path of the machine), "output" or "svg" (--output and --svg write
+// files) and "check" (a NEC-2 engine run).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -57,7 +57,7 @@ FuzzCase split(const std::uint8_t* data, std::size_t size) {
 
 bool reaches_outside(const std::string& arg) {
   return arg.find('/') != std::string::npos || arg.find("output") != std::string::npos ||
-         arg == "check";
+         arg.find("svg") != std::string::npos || arg == "check";
 }
 
 void write_body(const std::string& body) {
