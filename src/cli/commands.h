@@ -49,6 +49,16 @@ struct OptimizeArgs {
   std::optional<std::string> max_coil_length, max_coil_dia;
 };
 
+struct ResponseArgs {
+  std::optional<std::string> span, points, z0, network;
+  bool plot = false;
+  std::optional<std::string> svg;  // file for an SVG chart
+};
+
+struct MatchArgs {
+  std::optional<std::string> z0, power, q_inductor, q_capacitor;
+};
+
 // Everything the command line gave, as typed.
 struct Invocation {
   InputTexts inputs;
@@ -64,6 +74,8 @@ struct Invocation {
   BuildArgs build;
   TrimArgs trim;
   OptimizeArgs optimize;
+  ResponseArgs response;
+  MatchArgs match;
 };
 
 // What a command needs of the place its output goes to.
@@ -137,11 +149,14 @@ extern const Command kPowerCommand;
 extern const Command kCheckCommand;
 extern const Command kBuildCommand;
 extern const Command kTrimCommand;
+extern const Command kResponseCommand;
+extern const Command kMatchCommand;
 
 // The first command is the one that runs when none is named.
-inline constexpr std::array<const Command*, 9> kCommands = {
-    &kDesignCommand, &kSweepCommand, &kOptimizeCommand, &kNecCommand, &kGroundCommand,
-    &kPowerCommand,  &kCheckCommand, &kBuildCommand,    &kTrimCommand};
+inline constexpr std::array<const Command*, 11> kCommands = {
+    &kDesignCommand, &kSweepCommand,    &kOptimizeCommand, &kNecCommand,
+    &kGroundCommand, &kPowerCommand,    &kCheckCommand,    &kBuildCommand,
+    &kTrimCommand,   &kResponseCommand, &kMatchCommand};
 
 // Helpers shared by the commands.
 

@@ -1,0 +1,29 @@
+// The first option is the one every match has, as long as one is possible.
+#include "cli/network_options.h"
+
+namespace cli {
+
+const std::array<NetworkOption, 3> kNetworkOptions = {{
+    {"l-network", "L-network of separate components, the antenna as designed",
+     [](const model::Match& m) -> std::optional<model::MatchOption> { return m.separate; }},
+    {"extra-turns",
+     "Series inductance as extra turns on the loading coil, a capacitor across the feedpoint",
+     [](const model::Match& m) { return m.extra_turns; }},
+    {"shunt-coil", "Loading coil made short, a coil across the feedpoint",
+     [](const model::Match& m) { return m.shunt_coil; }},
+}};
+
+std::string network_option_names() {
+  std::string names;
+  for (const auto& o : kNetworkOptions) names += (names.empty() ? "" : ", ") + std::string(o.name);
+  return names;
+}
+
+const NetworkOption* find_network_option(std::string_view name) {
+  for (const auto& o : kNetworkOptions) {
+    if (o.name == name) return &o;
+  }
+  return nullptr;
+}
+
+}  // namespace cli

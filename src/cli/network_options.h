@@ -1,0 +1,33 @@
+// The ways quendral-calc offers to match the antenna to its feeder, by name:
+// a network of separate components with the antenna as designed, the
+// series inductance made as extra turns on the loading coil with a
+// capacitor across the feedpoint, and the loading coil made short with a
+// coil across the feedpoint. The last two exist only for a feedpoint
+// resistance below the feeder's impedance.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/matching.h"
+
+namespace cli {
+
+struct NetworkOption {
+  std::string_view name;   // --network value, CSV and JSON name
+  std::string_view title;  // heading in the match table
+  // The option in `m`; empty when the match has none of this kind.
+  std::optional<model::MatchOption> (*pick)(const model::Match& m);
+};
+
+extern const std::array<NetworkOption, 3> kNetworkOptions;
+
+// "l-network, extra-turns, shunt-coil".
+std::string network_option_names();
+
+// The option named `name`; nullptr when none is.
+const NetworkOption* find_network_option(std::string_view name);
+
+}  // namespace cli
