@@ -2,6 +2,8 @@
 // at the design frequency, which kind is used and why, and for each the
 // components, their voltages and currents at a transmit power, the loss in
 // the network and the efficiency from the feeder; followed by the design.
+#include <cmath>
+
 #include "cli/commands.h"
 #include "cli/held_design.h"
 #include "cli/match_figures.h"
@@ -79,13 +81,18 @@ std::vector<Offered> offered_networks(const model::Design& d, const model::Match
   return offered;
 }
 
+// "17.151 + j0.00338 ohms", or "---" when a part is undefined.
+std::string impedance_text(std::complex<double> z) {
+  if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return "--- ohms";
+  return note_text(z.real()) + (z.imag() < 0 ? " - j" : " + j") + note_text(std::fabs(z.imag())) +
+         " ohms";
+}
+
 std::string heading(const model::Design& d, const model::Match& m, const MatchConditions& c) {
-  const std::complex<double> z = m.separate.Z_ant;
-  const std::string sign = z.imag() < 0 ? " - j" : " + j";
   return "Match to " + note_text(c.z0) + " ohms at " + note_text(d.F) + " MHz, " +
          note_text(c.power) + " W, Q " + note_text(c.q.inductor) + " (coils) and " +
-         note_text(c.q.capacitor) + " (capacitors)\n" + "Feedpoint " + note_text(z.real()) + sign +
-         note_text(std::fabs(z.imag())) + " ohms: " + model::match_reason(m.kind) + ".\n";
+         note_text(c.q.capacitor) + " (capacitors)\n" + "Feedpoint " +
+         impedance_text(m.separate.Z_ant) + ": " + model::match_reason(m.kind) + ".\n";
 }
 
 // A line when a network for a low feedpoint resistance is not found.
@@ -144,6 +151,7 @@ std::string match_json(const model::Design& d, const model::Match& m, const Matc
   for (const Offered& o : offered) {
     nlohmann::ordered_json n;
     n["network"] = o.option.name;
+    n["layout"] = layout_name(o.match.network.layout);
     n["series-part"] = part_name(o.match.network.series.part);
     n["shunt-part"] = part_name(o.match.network.shunt.part);
     for (const MatchFigure& f : o.figures) n[f.key] = json_number(f.value);

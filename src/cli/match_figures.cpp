@@ -56,6 +56,11 @@ std::string_view part_name(model::Part part) {
   return "none";
 }
 
+std::string_view layout_name(model::Layout layout) {
+  return layout == model::Layout::shunt_on_antenna_side ? "shunt-on-antenna-side"
+                                                        : "series-on-antenna-side";
+}
+
 std::string_view kind_name(model::MatchKind kind) {
   switch (kind) {
     case model::MatchKind::already_matched:

@@ -40,6 +40,9 @@ std::vector<MatchFigure> match_figures(const model::Design& d, const model::Matc
 // "inductor", "capacitor" or "none".
 std::string_view part_name(model::Part part);
 
+// "series-on-antenna-side" or "shunt-on-antenna-side".
+std::string_view layout_name(model::Layout layout);
+
 // "already-matched", "series-on-antenna-side", "shunt-on-antenna-side" or
 // "not-possible".
 std::string_view kind_name(model::MatchKind kind);

@@ -234,9 +234,11 @@ std::string response_csv(const std::vector<ResponseRow>& rows) {
   return out;
 }
 
-// A note when the model has no figures at some of the frequencies.
+// A note when the model has no figures at some of the frequencies, unless
+// the design itself has none (and its notes say so).
 std::optional<std::string> undefined_rows_note(const std::vector<ResponseRow>& rows,
                                                const model::Design& d) {
+  if (!std::isfinite(d.RT)) return std::nullopt;
   const auto undefined = std::count_if(rows.begin(), rows.end(),
                                        [](const ResponseRow& row) { return std::isnan(row.R); });
   if (undefined == 0) return std::nullopt;
