@@ -17,6 +17,10 @@
 
 namespace cli {
 
+// HA f (m MHz) above which the antenna is taller than a quarter wavelength
+// and the model's line sections give no figures.
+inline constexpr double kQuarterWaveHeightFrequency = 75;
+
 inline constexpr int kDefaultResponsePoints = 101;
 inline constexpr int kMinResponsePoints = 2;
 inline constexpr int kMaxResponsePoints = 10001;

@@ -1,0 +1,150 @@
+// The table's frequency column shows as many decimals as the step needs,
+// so that neighbouring rows read apart.
+#include "cli/response_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/held_design.h"
+#include "cli/report.h"
+#include "display/real_format.h"
+#include "display/text.h"
+#include "model/bandwidth.h"
+
+namespace cli {
+namespace {
+
+// One column of the frequency table, CSV and JSON rows.
+struct Column {
+  std::string_view key;
+  std::string_view unit;  // under the key in the table
+  int width, decimals;    // in the table
+  double ResponseRow::*value;
+};
+
+constexpr Column kColumns[] = {
+    {"feed-r", "ohm", 8, 2, &ResponseRow::R},
+    {"feed-x", "ohm", 8, 2, &ResponseRow::X},
+    {"feed-z", "ohm", 8, 2, &ResponseRow::Z},
+    {"swr", "", 7, 2, &ResponseRow::swr},
+    {"swr-matched", "", 11, 2, &ResponseRow::swr_matched},
+    {"efficiency", "%", 10, 2, &ResponseRow::efficiency},
+};
+
+// Decimals that show the frequencies apart: at least 3 (kHz), at most two
+// past the step's leading digit.
+int frequency_decimals(double step) {
+  const int leading = static_cast<int>(std::ceil(-std::log10(step)));
+  for (int decimals = 3; decimals < leading + 2; ++decimals) {
+    const double scaled = step * std::pow(10.0, decimals);
+    if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * scaled) return decimals;
+  }
+  return std::max(3, leading + 2);
+}
+
+std::string rows_table(const std::vector<ResponseRow>& rows, double span_khz) {
+  const int decimals =
+      rows.size() < 2 ? 3 : frequency_decimals(span_khz / 1000 / (rows.size() - 1));
+  std::size_t freq_width = 4;
+  for (const auto& row : rows) {
+    freq_width = std::max(freq_width, display::format_real(row.f, 0, decimals).size());
+  }
+  std::string head = display::pad_left("freq", freq_width);
+  std::string units = display::pad_left("MHz", freq_width);
+  for (const Column& c : kColumns) {
+    head += "  " + display::pad_left(c.key, static_cast<std::size_t>(c.width));
+    units += "  " + display::pad_left(c.unit, static_cast<std::size_t>(c.width));
+  }
+  while (!units.empty() && units.back() == ' ') units.pop_back();
+  std::string out = head + "\n" + units + "\n";
+  for (const auto& row : rows) {
+    std::string line = display::format_real(row.f, static_cast<int>(freq_width), decimals);
+    for (const Column& c : kColumns) {
+      line += "  " + display::format_real(row.*c.value, c.width, c.decimals);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string level_text(double level) {
+  return note_text(level) + ":1";
+}
+
+std::string summary_lines(const ResponseSummary& s) {
+  std::string out;
+  for (std::size_t i = 0; i < std::size(kSwrLevels); ++i) {
+    const std::string level = "Matched SWR " + level_text(kSwrLevels[i]);
+    const model::Band& b = s.bands[i];
+    out += table_line(level + ", lowest frequency", display::format_real(b.low, 8, 4), "MHz");
+    out += table_line(level + ", highest frequency", display::format_real(b.high, 8, 4), "MHz");
+    out += table_line(level + " bandwidth", display::format_real(model::width_khz(b), 8, 1), "kHz");
+  }
+  out += table_line("Resonance with the coil held", display::format_real(s.resonance, 8, 4), "MHz");
+  out += table_line("Antenna Q", display::format_real(s.q, 8, 1), "at the resonance");
+  return out;
+}
+
+std::string title_lines(const model::Design& d, const NetworkOption& option, double z0) {
+  return "Coil held as wound for " + note_text(d.F) + " MHz; SWR on " + note_text(z0) +
+         " ohms, matched through the network designed there:\n" + std::string(option.title) +
+         "\n\n";
+}
+
+nlohmann::ordered_json row_json(const ResponseRow& row) {
+  nlohmann::ordered_json j;
+  j["freq"] = json_number(row.f);
+  for (const Column& c : kColumns) j[std::string(c.key)] = json_number(row.*c.value);
+  return j;
+}
+
+nlohmann::ordered_json band_json(const model::Band& b) {
+  return {{"low", json_number(b.low)},
+          {"high", json_number(b.high)},
+          {"width-khz", json_number(model::width_khz(b))}};
+}
+
+}  // namespace
+
+std::string response_table(const ResponseReport& r) {
+  return title_lines(r.d, r.network, r.z0) + rows_table(r.rows, r.span_khz) + "\n" +
+         summary_lines(r.summary);
+}
+
+std::string response_summary_table(const ResponseSummary& s) {
+  return summary_lines(s);
+}
+
+std::string response_json(const ResponseReport& r) {
+  nlohmann::ordered_json doc = design_json(r.d);
+  nlohmann::ordered_json summary = nlohmann::ordered_json::object();
+  for (std::size_t i = 0; i < std::size(kSwrLevels); ++i) {
+    summary["swr-" + note_text(kSwrLevels[i])] = band_json(r.summary.bands[i]);
+  }
+  summary["resonance"] = json_number(r.summary.resonance);
+  summary["antenna-q"] = json_number(r.summary.q);
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const auto& row : r.rows) rows.push_back(row_json(row));
+  doc["response"] = {{"z0", r.z0},
+                     {"network", r.network.name},
+                     {"turns-change", json_number(r.match.turns_change)},
+                     {"span-khz", r.span_khz},
+                     {"points", r.rows.size()},
+                     {"summary", std::move(summary)},
+                     {"rows", std::move(rows)}};
+  return json_text(doc);
+}
+
+std::string response_csv(const std::vector<ResponseRow>& rows) {
+  std::string out = "freq";
+  for (const Column& c : kColumns) out += "," + std::string(c.key);
+  out += "\n";
+  for (const auto& row : rows) {
+    out += shortest_text(row.f);
+    for (const Column& c : kColumns) out += "," + shortest_text(row.*c.value);
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace cli
