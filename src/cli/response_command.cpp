@@ -4,13 +4,17 @@
 // matched SWR's band edges, the resonance and the Q.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "cli/commands.h"
 #include "cli/held_design.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
+#include "cli/plot.h"
 #include "cli/response.h"
+#include "cli/response_chart.h"
 #include "cli/response_output.h"
+#include "cli/svg_chart.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -48,6 +52,10 @@ std::vector<Argument> response_arguments(Invocation& invocation) {
              "the match the matched SWR goes through (default l-network), one of: " +
                  network_option_names(),
              "NAME", r.network),
+      flag("--plot",
+           "draw the matched SWR in the terminal, its 2:1 band marked, instead of the table",
+           r.plot),
+      option("--svg", "also write an SVG chart of the SWR to FILE", "FILE", r.svg),
   };
 }
 
@@ -118,9 +126,19 @@ std::optional<std::string> undefined_rows_note(const std::vector<ResponseRow>& r
   return note;
 }
 
-Outcome run_response(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void write_svg_file(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) throw UsageError("--svg: '" + path + "' cannot be written");
+}
+
+constexpr int kChartRows = 20;
+
+Outcome run_response(const Invocation& invocation, const Surroundings& where) {
   const ResponseArgs& args = invocation.response;
   const Form form = output_form(invocation);
+  if (args.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
   const Plan plan = plan_of(args);
   const NetworkOption& named = chosen_network(args);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
@@ -133,6 +151,14 @@ Outcome run_response(const Invocation& invocation, const Surroundings& /*surroun
   }
   Outcome outcome{"", std::move(held.notes)};
   if (auto note = undefined_rows_note(r.rows, d)) outcome.notes.push_back(*note);
+  const ResponsePicture picture{d, named.title, plan.z0, r.rows, r.summary};
+  if (args.svg) write_svg_file(*args.svg, render_svg_chart(response_svg_chart(picture)));
+  if (args.plot) {
+    outcome.out =
+        render_chart(response_terminal_chart(picture), {where.columns, kChartRows, where.unicode}) +
+        "\n" + response_summary_table(r.summary);
+    return outcome;
+  }
   switch (form) {
     case Form::kCsv:
       outcome.out = response_csv(r.rows);

@@ -8,11 +8,14 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "calc_args.h"
 #include "calc_process.h"
+#include "tests/support/xml_reader.h"
 
 namespace cli_test {
 namespace {
@@ -185,6 +188,49 @@ TEST(CalcResponse, NoFiguresAboveAQuarterWavelength) {
   EXPECT_TRUE(doc["response"]["summary"]["swr-3"]["low"].is_number());
 }
 
+bool have_rsvg_convert() {
+  return std::system("command -v rsvg-convert >/dev/null 2>&1") == 0;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The chart file beside the table: well-formed, titled with the design,
+// and rendered by a real SVG renderer without a complaint.
+TEST(CalcResponse, SvgChartRendersThroughRsvgConvert) {
+  const TempFile svg("");
+  const CalcRun run =
+      run_calc(with_command("response", worked_args({"--svg", svg.path(), "--points", "41"})));
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("Matched SWR 2:1 bandwidth"), std::string::npos);
+  const std::string text = file_text(svg.path());
+  ASSERT_GT(text.size(), 1000u);
+  const testutil::XmlElement root = testutil::read_xml(text);
+  EXPECT_EQ(root.name, "svg");
+  EXPECT_NE(text.find("height 3.00 m, lower-dia 25.0 mm"), std::string::npos);
+  if (!have_rsvg_convert()) GTEST_SKIP() << "rsvg-convert not found (package librsvg2-bin)";
+  const TempFile png("");
+  const CalcRun render = run_program(find_in_path("rsvg-convert"), {"-o", png.path(), svg.path()});
+  EXPECT_EQ(render.exit_code, 0);
+  EXPECT_EQ(render.err, "");
+  EXPECT_EQ(file_text(png.path()).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(CalcResponse, PlotMarksTheTwoToOneBand) {
+  const CalcRun run = run_calc(with_command("response", worked_args({"--plot"})));
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::vector<std::string> l = lines_of(run.out);
+  ASSERT_GT(l.size(), 25u);
+  EXPECT_EQ(l[0], "SWR through the match on 50 ohms");
+  EXPECT_NE(run.out.find("=== SWR 2:1 or less: 6.9750 to 7.0246 MHz, 49.6 kHz"), std::string::npos);
+  EXPECT_NE(run.out.find("            Matched SWR 2:1 bandwidth    49.6  kHz"), std::string::npos);
+  for (const auto& line : l) EXPECT_LT(line.size(), 80u) << line;
+}
+
 TEST(CalcResponse, MistakesAreRefused) {
   struct Case {
     const char* name;
@@ -209,6 +255,10 @@ TEST(CalcResponse, MistakesAreRefused) {
        {"--network", "extra-turns", "--ground", "60"},
        "--network: extra-turns needs a feedpoint resistance below --z0 50 ohm; this one is"},
       {"both forms", {"--json", "--csv"}, "--json and --csv exclude each other"},
+      {"a chart as JSON", {"--plot", "--json"}, "--plot excludes --json and --csv"},
+      {"a chart nowhere",
+       {"--svg", "/nonexistent/dir/r.svg"},
+       "--svg: '/nonexistent/dir/r.svg' cannot be written"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
