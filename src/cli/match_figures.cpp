@@ -26,14 +26,14 @@ void element_rows(std::vector<MatchFigure>& rows, const std::string& side, const
   const bool present = e.part != model::Part::none;
   const bool coil = e.part == model::Part::inductor;
   const bool capacitor = e.part == model::Part::capacitor;
-  const std::string Side = side == "series" ? "Series" : "Shunt";
+  const std::string capital = side == "series" ? "Series" : "Shunt";
   const std::string part = side + (coil ? " coil" : capacitor ? " capacitor" : " part");
-  rows.push_back({side + "-x", Side + " reactance", "ohms at the design frequency", 2,
+  rows.push_back({side + "-x", capital + " reactance", "ohms at the design frequency", 2,
                   when(present, e.X), present});
   rows.push_back(
-      {side + "-uh", Side + " inductance", "micro-Henrys", 3, when(coil, e.value), coil});
+      {side + "-uh", capital + " inductance", "micro-Henrys", 3, when(coil, e.value), coil});
   rows.push_back(
-      {side + "-pf", Side + " capacitance", "pF", 1, when(capacitor, e.value), capacitor});
+      {side + "-pf", capital + " capacitance", "pF", 1, when(capacitor, e.value), capacitor});
   rows.push_back(
       {side + "-v", "Voltage across " + part, "volts RMS", 1, when(present, p.V), present});
   rows.push_back(
