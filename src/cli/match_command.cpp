@@ -15,8 +15,6 @@
 namespace cli {
 namespace {
 
-constexpr int kValueWidth = 8;
-
 constexpr const char* kMatchHelp =
     "Each network is designed lossless at --freq to make the feedpoint look like --z0; its loss "
     "then follows from the components' Q (--q-inductor, --q-capacitor), as watts at --power "
@@ -112,12 +110,13 @@ std::string match_table(const model::Design& d, const model::Match& m, const Mat
   std::string out = heading(d, m, c);
   for (const Offered& o : offered) {
     out += "\n" + std::string(o.option.title) + "\n";
+    std::vector<TableLine> lines;
     for (const MatchFigure& f : o.figures) {
       if (!f.applies) continue;
-      out += table_line(f.caption,
-                        display::format_real(f.value * f.table_scale, kValueWidth, f.decimals),
-                        f.unit);
+      lines.push_back({f.caption, display::format_real(f.value * f.table_scale, 0, f.decimals),
+                       std::string(f.unit)});
     }
+    out += table_text(lines);
   }
   return out + missing_lines(m) + "\n" + design_table(d);
 }
@@ -170,26 +169,26 @@ std::string match_json(const model::Design& d, const model::Match& m, const Matc
   return json_text(doc);
 }
 
-Outcome run_match(const Invocation& invocation, const Surroundings& /*surroundings*/) {
+void run_match(const Invocation& invocation, const Surroundings& /*surroundings*/,
+               CommandOutput& output) {
   const Form form = output_form(invocation);
   const MatchConditions c = conditions_of(invocation.match);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const model::Design& d = held.design;
   const model::Match m = model::match_design(d, c.z0);
   const std::vector<Offered> offered = offered_networks(d, m, c);
-  Outcome outcome{"", std::move(held.notes)};
+  output.notes(std::move(held.notes));
   switch (form) {
     case Form::kCsv:
-      outcome.out = match_csv(d, offered);
+      output.write(match_csv(d, offered));
       break;
     case Form::kJson:
-      outcome.out = match_json(d, m, c, offered);
+      output.write(match_json(d, m, c, offered));
       break;
     case Form::kTable:
-      outcome.out = match_table(d, m, c, offered);
+      output.write(match_table(d, m, c, offered));
       break;
   }
-  return outcome;
 }
 
 }  // namespace

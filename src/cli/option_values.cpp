@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/message.h"
 #include "cli/quantity.h"
 #include "cli/usage_error.h"
 
@@ -12,7 +13,7 @@ namespace cli {
 namespace {
 
 [[noreturn]] void refuse(const std::string& what, const std::string& text, const std::string& why) {
-  throw UsageError(what + ": '" + text + "' " + why);
+  throw UsageError(what + ": '" + excerpt(text) + "' " + why);
 }
 
 // A whole number as digits ("1000000", not "1e+06").

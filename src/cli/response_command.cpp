@@ -4,10 +4,10 @@
 // matched SWR's band edges, the resonance and the Q.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "cli/commands.h"
 #include "cli/held_design.h"
+#include "cli/message.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
 #include "cli/plot.h"
@@ -15,6 +15,7 @@
 #include "cli/response_chart.h"
 #include "cli/response_output.h"
 #include "cli/svg_chart.h"
+#include "cli/text_sink.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -67,7 +68,7 @@ const NetworkOption& chosen_network(const ResponseArgs& args) {
   if (!args.network) return kNetworkOptions.front();
   const NetworkOption* option = find_network_option(*args.network);
   if (option == nullptr) {
-    throw UsageError("--network: '" + *args.network + "' is not a match (use " +
+    throw UsageError("--network: '" + excerpt(*args.network) + "' is not a match (use " +
                      network_option_names() + ")");
   }
   return *option;
@@ -103,8 +104,8 @@ double checked_span(const Plan& p, const ResponseArgs& args, double F,
                     const ResponseSummary& summary) {
   if (!p.span_khz) return default_span_khz(summary.bands[2], F);
   if (!(*p.span_khz / 2000 < F)) {
-    throw UsageError("--span: '" + *args.span + "' reaches down to 0 MHz or below from --freq " +
-                     note_text(F) + " MHz");
+    throw UsageError("--span: '" + excerpt(*args.span) +
+                     "' reaches down to 0 MHz or below from --freq " + note_text(F) + " MHz");
   }
   return *p.span_khz;
 }
@@ -127,15 +128,35 @@ std::optional<std::string> undefined_rows_note(const std::vector<ResponseRow>& r
 }
 
 void write_svg_file(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) throw UsageError("--svg: '" + path + "' cannot be written");
+  try {
+    write_file(path, text);
+  } catch (const WriteFailed& e) {
+    throw UsageError("--svg: '" + excerpt(path) + "' cannot be written: " + e.what());
+  }
 }
 
 constexpr int kChartRows = 20;
 
-Outcome run_response(const Invocation& invocation, const Surroundings& where) {
+// The text for stdout in the form asked for.
+std::string response_text(const ResponseReport& r, const ResponsePicture& picture, Form form,
+                          bool plot, const Surroundings& where) {
+  if (plot) {
+    return render_chart(response_terminal_chart(picture),
+                        {where.columns, kChartRows, where.unicode}) +
+           "\n" + response_summary_table(r.summary);
+  }
+  switch (form) {
+    case Form::kCsv:
+      return response_csv(r.rows);
+    case Form::kJson:
+      return response_json(r);
+    case Form::kTable:
+      break;
+  }
+  return response_table(r);
+}
+
+void run_response(const Invocation& invocation, const Surroundings& where, CommandOutput& output) {
   const ResponseArgs& args = invocation.response;
   const Form form = output_form(invocation);
   if (args.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
@@ -149,28 +170,14 @@ Outcome run_response(const Invocation& invocation, const Surroundings& where) {
   for (double f : response_frequencies(d.F, r.span_khz, plan.points)) {
     r.rows.push_back(response_row(d, option, plan.z0, f));
   }
-  Outcome outcome{"", std::move(held.notes)};
-  if (auto note = undefined_rows_note(r.rows, d)) outcome.notes.push_back(*note);
+  // Everything is drawn before anything is written.
   const ResponsePicture picture{d, named.title, plan.z0, r.rows, r.summary};
-  if (args.svg) write_svg_file(*args.svg, render_svg_chart(response_svg_chart(picture)));
-  if (args.plot) {
-    outcome.out =
-        render_chart(response_terminal_chart(picture), {where.columns, kChartRows, where.unicode}) +
-        "\n" + response_summary_table(r.summary);
-    return outcome;
-  }
-  switch (form) {
-    case Form::kCsv:
-      outcome.out = response_csv(r.rows);
-      break;
-    case Form::kJson:
-      outcome.out = response_json(r);
-      break;
-    case Form::kTable:
-      outcome.out = response_table(r);
-      break;
-  }
-  return outcome;
+  const std::string svg = args.svg ? render_svg_chart(response_svg_chart(picture)) : "";
+  const std::string text = response_text(r, picture, form, args.plot, where);
+  output.notes(std::move(held.notes));
+  if (auto note = undefined_rows_note(r.rows, d)) output.note(*note);
+  if (args.svg) write_svg_file(*args.svg, svg);
+  output.write(text);
 }
 
 }  // namespace

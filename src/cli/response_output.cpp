@@ -72,17 +72,17 @@ std::string level_text(double level) {
 }
 
 std::string summary_lines(const ResponseSummary& s) {
-  std::string out;
+  std::vector<TableLine> lines;
   for (std::size_t i = 0; i < std::size(kSwrLevels); ++i) {
     const std::string level = "Matched SWR " + level_text(kSwrLevels[i]);
     const model::Band& b = s.bands[i];
-    out += table_line(level + ", lowest frequency", display::format_real(b.low, 8, 4), "MHz");
-    out += table_line(level + ", highest frequency", display::format_real(b.high, 8, 4), "MHz");
-    out += table_line(level + " bandwidth", display::format_real(model::width_khz(b), 8, 1), "kHz");
+    lines.push_back({level + ", lowest frequency", display::format_real(b.low, 0, 4), "MHz"});
+    lines.push_back({level + ", highest frequency", display::format_real(b.high, 0, 4), "MHz"});
+    lines.push_back({level + " bandwidth", display::format_real(model::width_khz(b), 0, 1), "kHz"});
   }
-  out += table_line("Resonance with the coil held", display::format_real(s.resonance, 8, 4), "MHz");
-  out += table_line("Antenna Q", display::format_real(s.q, 8, 1), "at the resonance");
-  return out;
+  lines.push_back({"Resonance with the coil held", display::format_real(s.resonance, 0, 4), "MHz"});
+  lines.push_back({"Antenna Q", display::format_real(s.q, 0, 1), "at the resonance"});
+  return table_text(lines);
 }
 
 std::string title_lines(const model::Design& d, const NetworkOption& option, double z0) {
