@@ -21,7 +21,8 @@ namespace cli {
 struct SweepArgs {
   std::string variable, from, to, step;
   bool plot = false;
-  std::string y;  // result key for the chart; empty for the efficiency
+  std::string y;                   // result key for the chart; empty for the efficiency
+  std::optional<std::string> svg;  // file for an SVG chart
 };
 
 struct NecArgs {

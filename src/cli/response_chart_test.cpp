@@ -9,19 +9,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "cli/design_caption.h"
 #include "model/calculate.h"
 #include "model/matching.h"
+#include "tests/support/svg_chart_reading.h"
 #include "tests/support/worked_example.h"
-#include "tests/support/xml_reader.h"
 
 namespace cli {
 namespace {
 
-using testutil::for_each_element;
+using testutil::points_of;
 using testutil::read_xml;
+using testutil::texts_of;
+using testutil::with_class;
 using testutil::XmlElement;
 
 struct Fixture {
@@ -40,56 +41,6 @@ struct Fixture {
   std::vector<ResponseRow> rows;
 };
 
-std::vector<const XmlElement*> with_class(const XmlElement& root, const std::string& cls) {
-  std::vector<const XmlElement*> found;
-  for_each_element(root, [&](const XmlElement& e) {
-    if (e.attribute("class") != nullptr && *e.attribute("class") == cls) found.push_back(&e);
-  });
-  return found;
-}
-
-double number(const XmlElement& e, const char* attribute) {
-  return std::stod(*e.attribute(attribute));
-}
-
-// A linear map from drawing units back to values through two labelled ticks.
-struct Inverse {
-  double px0, v0, px1, v1;
-  double value(double px) const { return v0 + (px - px0) * (v1 - v0) / (px1 - px0); }
-  double per_px() const { return std::fabs((v1 - v0) / (px1 - px0)); }
-};
-
-Inverse x_inverse(const XmlElement& root) {
-  const auto l = with_class(root, "x-tick");
-  return {number(*l.front(), "x"), std::stod(l.front()->text), number(*l.back(), "x"),
-          std::stod(l.back()->text)};
-}
-
-Inverse y_inverse(const XmlElement& root) {
-  const auto grid = with_class(root, "y-grid");
-  const auto l = with_class(root, "y-tick");
-  return {number(*grid.front(), "y1"), std::stod(l.front()->text), number(*grid.back(), "y1"),
-          std::stod(l.back()->text)};
-}
-
-std::vector<std::pair<double, double>> points_of(const XmlElement& polyline) {
-  std::vector<std::pair<double, double>> out;
-  std::istringstream in(*polyline.attribute("points"));
-  for (std::string pair; in >> pair;) {
-    const std::size_t comma = pair.find(',');
-    out.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
-  }
-  return out;
-}
-
-std::vector<std::string> texts_of(const XmlElement& root) {
-  std::vector<std::string> texts;
-  for_each_element(root, [&](const XmlElement& e) {
-    if (e.name == "text") texts.push_back(e.text);
-  });
-  return texts;
-}
-
 bool has_text(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -97,7 +48,7 @@ bool has_text(const std::vector<std::string>& texts, const std::string& text) {
 TEST(ResponseSvgChart, PlottedPointsAreTheRows) {
   const Fixture fx(60);  // every SWR below 4: nothing is cut
   const XmlElement root = read_xml(render_svg_chart(response_svg_chart(fx.picture())));
-  const Inverse xi = x_inverse(root), yi = y_inverse(root);
+  const testutil::AxisInverse xi = testutil::x_axis_of(root), yi = testutil::y_axis_of(root);
   struct Curve {
     const char* cls;
     double ResponseRow::*swr;
@@ -122,7 +73,8 @@ TEST(ResponseSvgChart, PlottedPointsAreTheRows) {
     SCOPED_TRACE(cls);
     const auto rects = with_class(root, cls);
     ASSERT_EQ(rects.size(), 1u);
-    const double x = number(*rects[0], "x"), width = number(*rects[0], "width");
+    const double x = testutil::number_in(*rects[0], "x"),
+                 width = testutil::number_in(*rects[0], "width");
     EXPECT_NEAR(xi.value(x), band.low, 0.02 * xi.per_px());
     EXPECT_NEAR(xi.value(x + width), band.high, 0.02 * xi.per_px());
   }

@@ -1,16 +1,20 @@
 // `sweep VAR FROM TO STEP`: one design per value of one input, the other
-// seven fixed, as a table, CSV, JSON or a chart of one result against VAR.
+// seven fixed, as a table, CSV, JSON or a chart of one result against VAR,
+// in the terminal or as an SVG file.
 // Every mistake is found before the first row: the bounds, the range, the
 // inputs. Then each row is calculated, written and forgotten; only its
 // notes are kept, folded by kind, for stderr after the last row.
 #include <algorithm>
 
 #include "cli/commands.h"
+#include "cli/design_caption.h"
 #include "cli/held_design.h"
 #include "cli/message.h"
 #include "cli/plot.h"
+#include "cli/svg_chart.h"
 #include "cli/sweep.h"
 #include "cli/sweep_writer.h"
+#include "cli/text_sink.h"
 #include "cli/usage_error.h"
 #include "display/result_table.h"
 
@@ -22,17 +26,17 @@ constexpr std::string_view kDefaultY = "efficiency";
 
 std::vector<Argument> sweep_arguments(Invocation& invocation) {
   SweepArgs& s = invocation.sweep;
-  Argument y =
-      option("--y", "result to chart (default efficiency), one of: " + display::result_names(),
-             "RESULT", s.y);
-  y.needs = "--plot";
   return {
       positional("VAR", "the input to vary, one of: " + input_names(), "INPUT", s.variable),
       positional("FROM", "first value, with a unit as VAR's option takes", "QUANTITY", s.from),
       positional("TO", "last value; the sweep stops at or before it", "QUANTITY", s.to),
       positional("STEP", "increment, negative when TO is below FROM", "QUANTITY", s.step),
       flag("--plot", "draw a chart in the terminal instead of a table", s.plot),
-      y,
+      option("--svg", "also write the chart as a standalone SVG file", "FILE", s.svg),
+      option("--y",
+             "result to chart with --plot or --svg (default efficiency), one of: " +
+                 display::result_names(),
+             "RESULT", s.y),
   };
 }
 
@@ -102,19 +106,62 @@ std::string axis_title(std::string_view caption, std::string_view unit) {
   return std::string(caption) + (unit.empty() ? "" : " (" + std::string(unit) + ")");
 }
 
-std::string sweep_chart(SweepRows& rows, SweepNotes& notes, const display::InputRow& var,
-                        const display::ResultRow& y, const Surroundings& where) {
-  Chart chart;
+// The charted result against VAR in every row, and the first row's design
+// for the SVG title (the inputs but VAR are the same in every row).
+struct ChartData {
+  std::vector<double> x, y;
+  model::Design first;
+};
+
+ChartData chart_data(SweepRows& rows, SweepNotes& notes, const display::InputRow& var,
+                     const display::ResultRow& y) {
+  ChartData data;
   for (std::int64_t i = 0; i < rows.size(); ++i) {
     const double value = rows.value(i);
     const HeldDesign held = rows.at_value(value);
     notes.add(value, held.notes);
-    chart.x.push_back(model::input_value(held.design, var.input));
-    chart.y.push_back(y.value(held.design));
+    if (i == 0) data.first = held.design;
+    data.x.push_back(model::input_value(held.design, var.input));
+    data.y.push_back(y.value(held.design));
   }
+  return data;
+}
+
+std::string sweep_chart(const ChartData& data, const display::InputRow& var,
+                        const display::ResultRow& y, const Surroundings& where) {
+  Chart chart;
+  chart.x = data.x;
+  chart.y = data.y;
   chart.x_title = axis_title(var.caption, var.unit);
   chart.y_title = axis_title(y.caption, y.short_unit);
   return render_chart(chart, {where.columns, kChartRows, where.unicode});
+}
+
+// "Coil height" as in "against coil height".
+std::string lower_first(std::string_view caption) {
+  std::string text(caption);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+std::string sweep_svg(const ChartData& data, const display::InputRow& var,
+                      const display::ResultRow& y) {
+  SvgChart chart;
+  chart.title = {std::string(y.caption) + " against " + lower_first(var.caption),
+                 design_caption(data.first, var.input)};
+  chart.x_title = axis_title(var.caption, var.unit);
+  chart.y_title = axis_title(y.caption, y.short_unit);
+  chart.curves.push_back({data.x, data.y, "", SvgStroke::kSolid});
+  return render_svg_chart(chart);
+}
+
+void write_svg_file(const std::string& path, const std::string& text) {
+  try {
+    write_file(path, text);
+  } catch (const WriteFailed& e) {
+    throw UsageError("--svg: '" + excerpt(path) + "' cannot be written: " + e.what());
+  }
 }
 
 std::unique_ptr<SweepWriter> writer_for(Form form, CommandOutput& output, SweepRows& rows,
@@ -135,18 +182,27 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
   const Form form = output_form(invocation);
   if (s.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
   const display::InputRow& var = sweep_variable(s);
+  if (!s.y.empty() && !s.plot && !s.svg) throw UsageError("--y needs --plot or --svg");
   const display::ResultRow& y = chart_result(s);
   const SweepRange range = sweep_range(s, var);
   SweepRows rows(invocation, var, range);
   SweepNotes notes;
-  if (s.plot) {
-    output.write(sweep_chart(rows, notes, var, y, where));
-  } else {
+  const bool charted = s.plot || s.svg;
+  if (charted) {
+    // A chart's rows are all made, and the chart drawn and its file
+    // written, before anything goes to stdout; a table's rows are then
+    // made once more as they are written.
+    const ChartData data = chart_data(rows, notes, var, y);
+    const std::string chart = s.plot ? sweep_chart(data, var, y, where) : "";
+    if (s.svg) write_svg_file(*s.svg, sweep_svg(data, var, y));
+    output.write(chart);
+  }
+  if (!s.plot) {
     const std::unique_ptr<SweepWriter> writer = writer_for(form, output, rows, var, s);
     for (std::int64_t i = 0; i < rows.size(); ++i) {
       const double value = rows.value(i);
       const HeldDesign held = rows.at_value(value);
-      notes.add(value, held.notes);
+      if (!charted) notes.add(value, held.notes);
       writer->row(held.design);
     }
     writer->end();
@@ -157,7 +213,7 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
 }  // namespace
 
 const Command kSweepCommand = {
-    "sweep", "One design per value of one input: a table, CSV, JSON or --plot chart",
+    "sweep", "One design per value of one input: a table, CSV, JSON, a --plot or an --svg chart",
     sweep_arguments, nullptr, run_sweep};
 
 }  // namespace cli

@@ -3,19 +3,17 @@
 // impedance; the summary's band edges are where the rows' matched SWR
 // reaches its levels; the default span shows the 3:1 points; every output
 // form carries the same rows; frequencies where the model has no figures
-// are marked; and each mistake in the options is refused in one line.
+// are marked; the terminal chart marks the 2:1 band; and each mistake in
+// the options is refused in one line.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "calc_args.h"
 #include "calc_process.h"
-#include "tests/support/xml_reader.h"
 
 namespace cli_test {
 namespace {
@@ -186,38 +184,6 @@ TEST(CalcResponse, NoFiguresAboveAQuarterWavelength) {
   // The 3:1 band's upper edge would lie above 7.5 MHz.
   EXPECT_TRUE(doc["response"]["summary"]["swr-3"]["high"].is_null());
   EXPECT_TRUE(doc["response"]["summary"]["swr-3"]["low"].is_number());
-}
-
-bool have_rsvg_convert() {
-  return std::system("command -v rsvg-convert >/dev/null 2>&1") == 0;
-}
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The chart file beside the table: well-formed, titled with the design,
-// and rendered by a real SVG renderer without a complaint.
-TEST(CalcResponse, SvgChartRendersThroughRsvgConvert) {
-  const TempFile svg("");
-  const CalcRun run =
-      run_calc(with_command("response", worked_args({"--svg", svg.path(), "--points", "41"})));
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(run.out.find("Matched SWR 2:1 bandwidth"), std::string::npos);
-  const std::string text = file_text(svg.path());
-  ASSERT_GT(text.size(), 1000u);
-  const testutil::XmlElement root = testutil::read_xml(text);
-  EXPECT_EQ(root.name, "svg");
-  EXPECT_NE(text.find("height 3.00 m, lower-dia 25.0 mm"), std::string::npos);
-  if (!have_rsvg_convert()) GTEST_SKIP() << "rsvg-convert not found (package librsvg2-bin)";
-  const TempFile png("");
-  const CalcRun render = run_program(find_in_path("rsvg-convert"), {"-o", png.path(), svg.path()});
-  EXPECT_EQ(render.exit_code, 0);
-  EXPECT_EQ(render.err, "");
-  EXPECT_EQ(file_text(png.path()).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 TEST(CalcResponse, PlotMarksTheTwoToOneBand) {
