@@ -129,6 +129,11 @@ TEST(CalcSvg, WhatCannotBeWrittenIsAnError) {
       {"response nowhere", with_command("response", worked_args({"--svg", "/nonexistent/r.svg"})),
        "--svg: '/nonexistent/r.svg' cannot be written: No such file or directory"},
       {"chart of nothing", sweep_args({"--y", "feed-r"}), "--y needs --plot or --svg"},
+      {"chart of too many rows",
+       with_command("sweep",
+                    worked_args({"coil-height", "0", "100", "0.0001", "--svg", "/dev/null"},
+                                "--coil-height")),
+       "--svg: a chart takes at most 100000 rows; this sweep has 1000001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
