@@ -7,12 +7,22 @@
 
 namespace cli {
 
-Argument positional(std::string name, std::string help, std::string type_name, std::string& text) {
+namespace {
+
+Argument named(Argument::Kind kind, std::string name, std::string help, std::string type_name) {
   Argument a;
-  a.kind = Argument::Kind::kPositional;
+  a.kind = kind;
   a.name = std::move(name);
   a.help = std::move(help);
   a.type_name = std::move(type_name);
+  return a;
+}
+
+}  // namespace
+
+Argument positional(std::string name, std::string help, std::string type_name, std::string& text) {
+  Argument a =
+      named(Argument::Kind::kPositional, std::move(name), std::move(help), std::move(type_name));
   a.text = &text;
   a.required = true;
   return a;
@@ -20,11 +30,8 @@ Argument positional(std::string name, std::string help, std::string type_name, s
 
 Argument option(std::string name, std::string help, std::string type_name, std::string& text,
                 bool required) {
-  Argument a;
-  a.kind = Argument::Kind::kOption;
-  a.name = std::move(name);
-  a.help = std::move(help);
-  a.type_name = std::move(type_name);
+  Argument a =
+      named(Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name));
   a.text = &text;
   a.required = required;
   return a;
@@ -32,20 +39,14 @@ Argument option(std::string name, std::string help, std::string type_name, std::
 
 Argument option(std::string name, std::string help, std::string type_name,
                 std::optional<std::string>& text) {
-  Argument a;
-  a.kind = Argument::Kind::kOption;
-  a.name = std::move(name);
-  a.help = std::move(help);
-  a.type_name = std::move(type_name);
+  Argument a =
+      named(Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name));
   a.maybe = &text;
   return a;
 }
 
 Argument flag(std::string name, std::string help, bool& value) {
-  Argument a;
-  a.kind = Argument::Kind::kFlag;
-  a.name = std::move(name);
-  a.help = std::move(help);
+  Argument a = named(Argument::Kind::kFlag, std::move(name), std::move(help), "");
   a.flag = &value;
   return a;
 }
