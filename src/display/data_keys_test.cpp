@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace display {
 namespace {
@@ -29,15 +29,19 @@ TEST(DataKeys, AcceptedSetIsTheTwentyKeysOfTheMenus) {
 // "Hit H,L,U,C,J,P,G,F to change data." names the re-entry keys in the
 // order the inputs are entered; I and Q name the two other commands.
 TEST(DataKeys, CommandMenuNamesTheReentryKeysInEntryOrder) {
-  const std::string menu(kCommandMenu);
-  const std::smatch m = [&] {
-    std::smatch found;
-    std::regex_search(menu, found, std::regex("Hit ([A-Z](,[A-Z])*) to change data"));
-    return found;
-  }();
-  ASSERT_FALSE(m.empty());
-  std::string letters = m[1];
-  letters.erase(std::remove(letters.begin(), letters.end(), ','), letters.end());
+  const std::string_view menu(kCommandMenu);
+  const std::string_view hit = " Hit ";
+  ASSERT_TRUE(menu.starts_with(hit));
+  const std::size_t end = menu.find(" to change data");
+  ASSERT_NE(end, std::string_view::npos);
+  std::string letters;
+  for (std::size_t i = hit.size(); i < end; i += 2) {
+    SCOPED_TRACE(i);
+    letters += menu[i];
+    if (i + 1 < end) {
+      ASSERT_EQ(menu[i + 1], ',');
+    }
+  }
   ASSERT_EQ(letters.size(), kInputRows.size());
   for (std::size_t i = 0; i < letters.size(); ++i) {
     SCOPED_TRACE(letters[i]);
@@ -57,30 +61,31 @@ TEST(DataKeys, StepMenuPairsNudgeTheInputTheyName) {
   const struct {
     const char* caption;
     Input input;
-  } named[] = {{"Ant height", Input::kHA},
+  } named[] = {{"Vary Ant height", Input::kHA},
                {"Coil ht", Input::kK},
                {"Coil len", Input::kCL},
                {"Coil dia", Input::kCD},
                {"Freq", Input::kF}};
-  const std::string menu(kStepMenu);
-  const std::regex pair("([A-Za-z ]+): ([0-9]),([0-9])");
-  int pairs = 0;
-  for (auto it = std::sregex_iterator(menu.begin(), menu.end(), pair); it != std::sregex_iterator();
-       ++it, ++pairs) {
-    const std::string caption = std::regex_replace((*it)[1].str(), std::regex("^ *(Vary )?"), "");
-    SCOPED_TRACE(caption);
-    const auto entry = std::find_if(std::begin(named), std::end(named),
-                                    [&](const auto& n) { return caption == n.caption; });
-    ASSERT_NE(entry, std::end(named));
-    const auto down = find_data_key((*it)[2].str()[0]);
-    const auto up = find_data_key((*it)[3].str()[0]);
+  const std::string_view menu(kStepMenu);
+  std::size_t from = 0;
+  for (const auto& n : named) {
+    SCOPED_TRACE(n.caption);
+    const std::string item = std::string(n.caption) + ": ";
+    const std::size_t at = menu.find(item, from);
+    ASSERT_NE(at, std::string_view::npos);
+    const std::size_t keys = at + item.size();
+    ASSERT_LE(keys + 3, menu.size());
+    ASSERT_EQ(menu[keys + 1], ',');
+    const auto down = find_data_key(menu[keys]);
+    const auto up = find_data_key(menu[keys + 2]);
     ASSERT_TRUE(down && up);
-    EXPECT_EQ(down->input, entry->input);
-    EXPECT_EQ(up->input, entry->input);
+    EXPECT_EQ(down->input, n.input);
+    EXPECT_EQ(up->input, n.input);
     EXPECT_LT(stepped(*down, 50), 50);
     EXPECT_GT(stepped(*up, 50), 50);
+    from = keys + 3;
   }
-  EXPECT_EQ(pairs, 5);
+  EXPECT_EQ(menu.find(':', from), std::string_view::npos) << "no other pair on the line";
 }
 
 TEST(DataKeys, StepsDivideMultiplyOrShift) {
