@@ -71,9 +71,9 @@ class Problem {
     ++designs;
     model::Design d = held_;
     for (std::size_t i = 0; i < size(); ++i) {
-      model::input_ref(d, axes_[i].input) = range_x(axes_[i].range, p[i]);
+      display::input_ref(d, axes_[i].input) = range_x(axes_[i].range, p[i]);
     }
-    if (a) model::input_ref(d, axes_[*a].input) = x;
+    if (a) display::input_ref(d, axes_[*a].input) = x;
     model::calculate(d);
     return d;
   }
@@ -455,7 +455,7 @@ ShapeOptimum optimize_coil_shape(const model::Design& held, const std::vector<mo
     VariedInput& v = *std::find_if(o.varied.begin(), o.varied.end(), [&](const VariedInput& x) {
       return x.input == problem.axis(a).input;
     });
-    v.best = model::input_value(o.best, v.input);
+    v.best = display::input_value(o.best, v.input);
     v.at_limit = best.p[a] == problem.lo(a) ? -1 : (best.p[a] == problem.hi(a) ? +1 : 0);
     const long before = c.lines[a].designs();
     v.band = c.lines[a].band(v.best, o.best.DB + kNearBestDb);

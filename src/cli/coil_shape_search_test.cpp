@@ -16,6 +16,7 @@
 
 #include "cli/held_design.h"
 #include "cli/optimize.h"
+#include "display/input_table.h"
 #include "tests/cli/brute_force.h"
 
 namespace cli {
@@ -103,7 +104,7 @@ void expect_optimum(const model::Design& held, const std::vector<Input>& varied,
   }
   EXPECT_EQ(o.self_resonance_at_limit, o.best.FSELF < 2 * o.best.F * (1 + 1e-6));
   for (const VariedInput& v : o.varied) {
-    EXPECT_EQ(v.best, model::input_value(o.best, v.input));
+    EXPECT_EQ(v.best, display::input_value(o.best, v.input));
     EXPECT_EQ(v.at_limit == -1, v.best == v.range.lo);
     EXPECT_EQ(v.at_limit == +1, v.best == v.range.hi);
     EXPECT_LE(v.band.from, v.best);

@@ -12,7 +12,7 @@ std::string design_caption(const model::Design& d, std::optional<model::Input> v
     if (varied && *varied == row.input) continue;
     if (!out.empty()) out += ", ";
     out += std::string(row.option) + " " +
-           display::format_real(model::input_value(d, row.input), 0, row.decimals);
+           display::format_real(display::input_value(d, row.input), 0, row.decimals);
     if (!row.unit.empty()) out += " " + std::string(row.unit);
   }
   return out;

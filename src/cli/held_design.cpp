@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "model/calculate.h"
@@ -57,13 +58,13 @@ HeldDesign limited_design(const InputValues& given) {
   HeldDesign held;
   model::Design& d = held.design;
   for (const auto& field : display::kInputRows) {
-    model::input_ref(d, field.input) =
+    display::input_ref(d, field.input) =
         display::hold_typed(field.input, given[static_cast<std::size_t>(field.input)]);
   }
   display::hold_pass_limits(d);
   for (const auto& field : display::kInputRows) {
     const double before = given[static_cast<std::size_t>(field.input)];
-    const double after = model::input_value(d, field.input);
+    const double after = display::input_value(d, field.input);
     if (after != before) held.notes.push_back(limit_note(field, before, after));
   }
   if (model::calculate(d)) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "display/input_table.h"
+
 namespace cli {
 namespace {
 
@@ -109,7 +111,7 @@ TEST(HeldDesign, EachLimitActsAndIsNoted) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HeldDesign h = limited_design(c.given);
-    EXPECT_EQ(model::input_value(h.design, c.input), c.held);
+    EXPECT_EQ(display::input_value(h.design, c.input), c.held);
     EXPECT_EQ(h.notes, c.notes);
   }
 }

@@ -10,6 +10,7 @@
 #include "cli/held_design.h"
 #include "cli/inputs.h"
 #include "cli/usage_error.h"
+#include "display/input_table.h"
 #include "display/result_table.h"
 #include "model/coil_impedance.h"
 
@@ -162,7 +163,7 @@ void add_design_comments(std::string& deck, const model::Design& d) {
   add_comment(deck, "Inputs");
   for (const auto& f : display::kInputRows) {
     add_comment(deck,
-                std::string(f.option) + " " + note_text(model::input_value(d, f.input)) + " " +
+                std::string(f.option) + " " + note_text(display::input_value(d, f.input)) + " " +
                     std::string(f.unit),
                 2);
   }

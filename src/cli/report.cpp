@@ -11,6 +11,7 @@
 
 #include "cli/held_design.h"
 #include "cli/inputs.h"
+#include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "display/text.h"
@@ -43,7 +44,7 @@ std::vector<TableLine> design_lines(const model::Design& d) {
   std::vector<TableLine> lines;
   for (const auto& field : display::kInputRows) {
     lines.push_back({std::string(field.caption),
-                     display::format_real(model::input_value(d, field.input), 0, field.decimals),
+                     display::format_real(display::input_value(d, field.input), 0, field.decimals),
                      std::string(field.unit_text)});
   }
   for (const auto& r : display::kResultRows) {
@@ -90,7 +91,7 @@ const std::string& CsvRows::row(const model::Design& d) {
   line_.clear();
   for (const auto& field : display::kInputRows) {
     const auto i = static_cast<std::size_t>(field.input);
-    const double value = model::input_value(d, field.input);
+    const double value = display::input_value(d, field.input);
     // Compared as bits: 0 and -0 differ in text, NaN equals itself.
     if (first_ || std::memcmp(&value, &inputs_[i], sizeof value) != 0) {
       inputs_[i] = value;
@@ -115,7 +116,7 @@ std::string csv_row(const model::Design& d) {
 nlohmann::ordered_json design_json(const model::Design& d) {
   nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
   for (const auto& field : display::kInputRows)
-    inputs[std::string(field.option)] = json_number(model::input_value(d, field.input));
+    inputs[std::string(field.option)] = json_number(display::input_value(d, field.input));
   nlohmann::ordered_json results = nlohmann::ordered_json::object();
   for (const auto& r : display::kResultRows) results[std::string(r.key)] = json_number(r.value(d));
   nlohmann::ordered_json doc;

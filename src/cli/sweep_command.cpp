@@ -16,6 +16,7 @@
 #include "cli/sweep_writer.h"
 #include "cli/text_sink.h"
 #include "cli/usage_error.h"
+#include "display/input_table.h"
 #include "display/result_table.h"
 
 namespace cli {
@@ -86,7 +87,7 @@ class SweepRows {
   HeldDesign at(std::int64_t i) { return at_value(range_[i]); }
   // VAR's text as calculated in row `i`.
   std::string var_text(std::int64_t i) {
-    return shortest_text(model::input_value(at(i).design, var_.input));
+    return shortest_text(display::input_value(at(i).design, var_.input));
   }
 
  private:
@@ -124,7 +125,7 @@ ChartData chart_data(SweepRows& rows, SweepNotes& notes, const display::InputRow
     const HeldDesign held = rows.at_value(value);
     notes.add(value, held.notes);
     if (i == 0) data.first = held.design;
-    data.x.push_back(model::input_value(held.design, var.input));
+    data.x.push_back(display::input_value(held.design, var.input));
     data.y.push_back(y.value(held.design));
   }
   return data;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/held_design.h"
+#include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "display/text.h"
@@ -45,7 +46,7 @@ class TableWriter final : public SweepWriter {
     output_.write(line_);
   }
   void row(const model::Design& d) override {
-    line_ = display::pad_left(shortest_text(model::input_value(d, var_.input)), var_width_);
+    line_ = display::pad_left(shortest_text(display::input_value(d, var_.input)), var_width_);
     for (const auto& r : display::kResultRows) {
       const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
       line_ += "  ";

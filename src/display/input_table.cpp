@@ -14,7 +14,7 @@ double hold(const Limits& limits, double value) {
 
 void hold_pass_limits(model::Design& d) {
   for (const InputRow& row : kInputRows) {
-    double& value = model::input_ref(d, row.input);
+    double& value = d.*row.member;
     value = hold(row.pass, value);
   }
 }

@@ -35,7 +35,8 @@ struct Limits {
 
 struct InputRow {
   model::Input input;
-  char key;  // the data-screen letter that re-enters it, first of its label
+  double model::Design::*member;  // the member of the Design that holds it
+  char key;                       // the data-screen letter that re-enters it, first of its label
   // Header area (rows 1-4): the label at `label_col`, and the value echoed
   // right-aligned in 8 columns at (echo_col, echo_row) with `decimals`.
   std::string_view label;
@@ -56,43 +57,43 @@ inline constexpr int kHeaderValueWidth = 8;
 
 // clang-format off
 inline constexpr std::array<InputRow, model::kInputCount> kInputRows = {{
-    {model::Input::kHA, 'H', " H. Height overall, metres", 1, 27, 1, 2,
+    {model::Input::kHA, &model::Design::HA, 'H', " H. Height overall, metres", 1, 27, 1, 2,
      " The program automatically limits overall height to 0.24 wavelengths.",
      " 1 foot = 0.305 metres.  Overall height includes length of loading coil.",
      " Enter overall antenna height, metres ....   ",
      {0.05, std::nullopt}, {0.1, std::nullopt},
      "height", "Height overall", "m", "metres", Dimension::kMetres},
-    {model::Input::kDIA1, 'L', " L. Lower antenna dia, mm.", 1, 27, 2, 1, "",
+    {model::Input::kDIA1, &model::Design::DIA1, 'L', " L. Lower antenna dia, mm.", 1, 27, 2, 1, "",
      " 1 inch = 25.4 mm.  If not circular enter an approximate equivalent diameter.",
      " Enter diameter of conductor or mast below the coil, millimetres ....  ",
      {1.0, std::nullopt}, {},
      "lower-dia", "Lower antenna diameter", "mm", "mm", Dimension::kMillimetres},
-    {model::Input::kDIA2, 'U', " U. Upper antenna dia, mm.", 1, 27, 3, 1, "",
+    {model::Input::kDIA2, &model::Design::DIA2, 'U', " U. Upper antenna dia, mm.", 1, 27, 3, 1, "",
      " 1 inch = 25.4 mm.  If an antenna element tapers enter its average diameter.",
      " Enter diameter of antenna wire, rod or whip above the coil, mm ...  ",
      {1.0, std::nullopt}, {},
      "upper-dia", "Upper antenna diameter", "mm", "mm", Dimension::kMillimetres},
-    {model::Input::kCL, 'C', " C. Coil length, mm ......", 1, 27, 4, 0, "",
+    {model::Input::kCL, &model::Design::CL, 'C', " C. Coil length, mm ......", 1, 27, 4, 0, "",
      " Coil lengths greater than 1/4 of antenna height not recommended.",
      " Enter length of loading coil, millimetres ....   ",
      {5.0, std::nullopt}, {5.0, std::nullopt},
      "coil-length", "Coil length", "mm", "mm", Dimension::kMillimetres},
-    {model::Input::kCD, 'J', "J. Coil diameter, mm ..........", 39, 70, 1, 1, "",
+    {model::Input::kCD, &model::Design::CD, 'J', "J. Coil diameter, mm ..........", 39, 70, 1, 1, "",
      " Coil diameter is the distance between diametrically opposite wire centres.",
      " Enter coil diameter, millimetres ....  ",
      {5.0, std::nullopt}, {5.0, std::nullopt},
      "coil-dia", "Coil diameter", "mm", "mm", Dimension::kMillimetres},
-    {model::Input::kK, 'P', "P. Coil height as percent of Ht", 39, 70, 2, 1, "",
+    {model::Input::kK, &model::Design::K, 'P', "P. Coil height as percent of Ht", 39, 70, 2, 1, "",
      " Coil height is height of its midpoint above ground.  Enter from 0 to 100%",
      " Enter coil height as a percent of antenna height available ....  ",
      {0.1, 99.9}, {0.1, 99.9},
      "coil-height", "Coil height", "%", "percent of height available", Dimension::kPercent},
-    {model::Input::kRG, 'G', "G. Ground loss resistance, ohms", 39, 70, 3, 1, "",
+    {model::Input::kRG, &model::Design::RG, 'G', "G. Ground loss resistance, ohms", 39, 70, 3, 1, "",
      " Excellent < 2,   Good = 4,   Mediocre = 8,   Poor = 16,   Bad > 32 ohms.",
      " Enter input resistance of ground electrode system, ohms .... ",
      {}, {},
      "ground", "Ground loss resistance", "ohm", "ohms", Dimension::kOhms},
-    {model::Input::kF, 'F', "F. Frequency, megahertz .......", 39, 70, 4, 2, "",
+    {model::Input::kF, &model::Design::F, 'F', "F. Frequency, megahertz .......", 39, 70, 4, 2, "",
      " Lowest frequency accepted is 0.1 MHz.",
      " Enter operating frequency, MHz ....  ",
      {0.1, std::nullopt}, {0.1, std::nullopt},
@@ -111,6 +112,14 @@ static_assert(rows_in_input_order());
 
 constexpr const InputRow& input_row(model::Input input) {
   return kInputRows[static_cast<std::size_t>(input)];
+}
+
+// The member of the Design that holds `input`.
+inline double& input_ref(model::Design& d, model::Input input) {
+  return d.*input_row(input).member;
+}
+inline double input_value(const model::Design& d, model::Input input) {
+  return d.*input_row(input).member;
 }
 
 // `value` held to `limits`, lower then upper. A NaN value stays NaN.

@@ -149,9 +149,9 @@ TEST(InputMembers, EachInputNamesItsOwnMember) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.input));
     Design d;
-    model::input_ref(d, c.input) = 123.25;
+    display::input_ref(d, c.input) = 123.25;
     EXPECT_EQ(d.*c.member, 123.25);
-    EXPECT_EQ(model::input_value(d, c.input), 123.25);
+    EXPECT_EQ(display::input_value(d, c.input), 123.25);
     // No other input was touched.
     for (const auto& other : cases) {
       if (other.input != c.input) {

@@ -36,7 +36,7 @@ void enter_field(console::Console& con, model::Design& d, model::Input input) {
   con.write(row.hint);
   screens::select_prompt_line(con);
   const double typed = read_number(con, row.prompt);
-  model::input_ref(d, input) = display::hold_typed(input, typed);
+  display::input_ref(d, input) = display::hold_typed(input, typed);
   screens::echo_input(con, d, input);
 }
 

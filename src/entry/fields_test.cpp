@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/headless_terminal.h"
+#include "display/input_table.h"
 #include "tests/support/grid_text.h"
 
 namespace entry {
@@ -117,7 +118,7 @@ TEST_F(FieldsTest, LimitsAndEchoes) {
     model::Design design;
     keys.type(std::string(c.typed) + "\n");
     enter_field(cn, design, c.input);
-    EXPECT_EQ(model::input_value(design, c.input), c.stored);
+    EXPECT_EQ(display::input_value(design, c.input), c.stored);
     const std::string echo(c.echo);
     for (int i = 0; i < static_cast<int>(echo.size()); ++i) {
       const console::Cell& cell = cn.grid().at(c.col + i, c.row);
@@ -195,7 +196,7 @@ TEST(FieldTable, EachFieldWritesItsOwnInputOnly) {
     keys.type("42\n");
     enter_field(c, design, input);
     for (int other = 0; other < model::kInputCount; ++other) {
-      EXPECT_EQ(model::input_value(design, static_cast<Input>(other)), other == i ? 42 : 0)
+      EXPECT_EQ(display::input_value(design, static_cast<Input>(other)), other == i ? 42 : 0)
           << other;
     }
   }

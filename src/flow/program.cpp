@@ -77,7 +77,7 @@ void act(console::Console& con, Design& d, const DataKey& key) {
     case KeyAction::kQuit:
       break;
     default: {
-      double& value = model::input_ref(d, key.input);
+      double& value = display::input_ref(d, key.input);
       value = display::stepped(key, value);
     }
   }

@@ -28,8 +28,8 @@ int limit_col(const display::InputRow& row) {
 void echo_input(console::Console& con, const model::Design& d, model::Input input) {
   const display::InputRow& row = display::input_row(input);
   select_header_area(con);
-  const std::string text =
-      display::format_real(model::input_value(d, input), display::kHeaderValueWidth, row.decimals);
+  const std::string text = display::format_real(display::input_value(d, input),
+                                                display::kHeaderValueWidth, row.decimals);
   write_value(con, {row.echo_col, row.echo_row, limit_col(row)}, text,
               header_label_line(row.echo_row), kHeaderLabelAttr);
 }

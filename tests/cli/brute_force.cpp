@@ -6,6 +6,7 @@
 
 #include "cli/coil_shape_search.h"
 #include "cli/held_design.h"
+#include "display/input_table.h"
 
 namespace cli_test {
 namespace {
@@ -14,7 +15,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 model::Design with(const model::Design& held, model::Input input, double x) {
   model::Design d = held;
-  model::input_ref(d, input) = x;
+  display::input_ref(d, input) = x;
   model::calculate(d);
   return d;
 }
@@ -41,7 +42,7 @@ GridBest best_on(const model::Design& held, const std::vector<ScanAxis>& axes, C
     std::vector<double> x;
     for (std::size_t a = 0; a < axes.size(); ++a) {
       x.push_back(axes[a].at(index[a]));
-      model::input_ref(d, axes[a].input) = x.back();
+      display::input_ref(d, axes[a].input) = x.back();
     }
     model::calculate(d);
     if (counts(d, counting) && d.EFF1 > best.eff) best = {x, d.EFF1};

@@ -170,8 +170,8 @@ NOT_FUZZED void check_header(const console::Grid& grid, const model::Design& d) 
     int count = 0;
     for (const display::InputRow& r : display::kInputRows) {
       if (r.echo_row != row) continue;
-      fields[count++] = {r.echo_col, 0, model::input_value(d, r.input), display::kHeaderValueWidth,
-                         r.decimals};
+      fields[count++] = {r.echo_col, 0, display::input_value(d, r.input),
+                         display::kHeaderValueWidth, r.decimals};
     }
     if (count != 2) fail();
     fields[0].limit = limit_of(fields[0].col, fields[1].col);
@@ -202,7 +202,7 @@ NOT_FUZZED bool on_data_screen(const console::Grid& grid) {
 // typed limits, but for a height lowered to 0.24 wavelength.
 NOT_FUZZED void check_inputs(const model::Design& d) {
   for (const display::InputRow& r : display::kInputRows) {
-    const double v = model::input_value(d, r.input);
+    const double v = display::input_value(d, r.input);
     if (std::isnan(v)) continue;
     if (std::isinf(v)) fail();
     if (display::hold(r.typed, v) == v) continue;
@@ -245,7 +245,7 @@ class CheckingTerminal : public console::Terminal {
 model::Design design_not_yet_entered() {
   model::Design d;
   for (const display::InputRow& r : display::kInputRows) {
-    model::input_ref(d, r.input) = std::numeric_limits<double>::quiet_NaN();
+    display::input_ref(d, r.input) = std::numeric_limits<double>::quiet_NaN();
   }
   return d;
 }
