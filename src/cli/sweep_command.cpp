@@ -25,7 +25,8 @@ namespace {
 constexpr int kChartRows = 20;
 // At most this many rows in an SVG chart: about 1.5 MB of file, points far
 // closer than the page can show.
-constexpr std::int64_t kMaxSvgRows = 100'000;
+// A chart holds all its points; more than this many show nothing more.
+constexpr std::int64_t kMaxChartRows = 100'000;
 constexpr std::string_view kDefaultY = "efficiency";
 
 std::vector<Argument> sweep_arguments(Invocation& invocation) {
@@ -189,9 +190,10 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
   if (!s.y.empty() && !s.plot && !s.svg) throw UsageError("--y needs --plot or --svg");
   const display::ResultRow& y = chart_result(s);
   const SweepRange range = sweep_range(s, var);
-  if (s.svg && range.size() > kMaxSvgRows) {
-    throw UsageError("--svg: a chart takes at most " + std::to_string(kMaxSvgRows) +
-                     " rows; this sweep has " + std::to_string(range.size()));
+  if ((s.plot || s.svg) && range.size() > kMaxChartRows) {
+    throw UsageError(std::string(s.plot ? "--plot" : "--svg") + ": a chart takes at most " +
+                     std::to_string(kMaxChartRows) + " rows; this sweep has " +
+                     std::to_string(range.size()));
   }
   SweepRows rows(invocation, var, range);
   SweepNotes notes;

@@ -134,6 +134,10 @@ TEST(CalcSvg, WhatCannotBeWrittenIsAnError) {
                     worked_args({"coil-height", "0", "100", "0.0001", "--svg", "/dev/null"},
                                 "--coil-height")),
        "--svg: a chart takes at most 100000 rows; this sweep has 1000001"},
+      {"terminal chart of too many rows",
+       with_command("sweep",
+                    worked_args({"coil-height", "0", "100", "0.0001", "--plot"}, "--coil-height")),
+       "--plot: a chart takes at most 100000 rows; this sweep has 1000001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
