@@ -43,9 +43,11 @@ e2e_row() { e2e_screen | sed -n "$1p"; }
 
 # Polls the command "$@" every 50 ms until it succeeds, for up to
 # $E2E_LIMIT s (default 5). Returns 1 on time-out.
+# A sanitizer build runs slower: E2E_TIME_SCALE (a whole number, default 1)
+# stretches every limit.
 e2e_poll() {
   local i
-  for ((i = 0; i < ${E2E_LIMIT:-5} * 20; i++)); do
+  for ((i = 0; i < ${E2E_LIMIT:-5} * ${E2E_TIME_SCALE:-1} * 20; i++)); do
     if "$@"; then return 0; fi
     sleep 0.05
   done
