@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "model/calculate.h"
+#include "tests/support/random_designs.h"
 
 namespace {
 
 std::vector<model::Design> sample_designs(std::size_t count) {
-  std::mt19937_64 gen(7);
-  auto uniform = [&gen](double lo, double hi) {
-    return lo + (hi - lo) * double(gen() >> 11) * 0x1p-53;
-  };
-  auto log_uniform = [&uniform](double lo, double hi) {
-    return std::exp(uniform(std::log(lo), std::log(hi)));
-  };
+  testutil::RandomDesigns random(7);
+  auto uniform = [&random](double lo, double hi) { return random.uniform(lo, hi); };
+  auto log_uniform = [&random](double lo, double hi) { return random.log_uniform(lo, hi); };
   std::vector<model::Design> designs(count);
   for (model::Design& d : designs) {
     d.F = log_uniform(0.5, 60);
@@ -33,7 +30,7 @@ std::vector<model::Design> sample_designs(std::size_t count) {
   return designs;
 }
 
-void BM_CALCULATE(benchmark::State& state) {
+void BM_Calculate(benchmark::State& state) {
   std::vector<model::Design> designs = sample_designs(1024);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -46,7 +43,7 @@ void BM_CALCULATE(benchmark::State& state) {
   state.counters["designs/s"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CALCULATE);
+BENCHMARK(BM_Calculate);
 
 void BM_design_for_reference(benchmark::State& state) {
   const model::Inputs in{3, 25, 10, 100, 50, 50, 10, 7};

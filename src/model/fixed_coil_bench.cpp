@@ -11,6 +11,7 @@
 
 #include "model/bandwidth.h"
 #include "model/calculate.h"
+#include "tests/support/random_designs.h"
 #include "model/fixed_coil.h"
 #include "model/matching.h"
 
@@ -18,13 +19,9 @@ namespace {
 
 // Designs whose coil resonates the antenna (no floor, below self-resonance).
 std::vector<model::Design> sample_designs(std::size_t count) {
-  std::mt19937_64 gen(7);
-  auto uniform = [&gen](double lo, double hi) {
-    return lo + (hi - lo) * double(gen() >> 11) * 0x1p-53;
-  };
-  auto log_uniform = [&uniform](double lo, double hi) {
-    return std::exp(uniform(std::log(lo), std::log(hi)));
-  };
+  testutil::RandomDesigns random(7);
+  auto uniform = [&random](double lo, double hi) { return random.uniform(lo, hi); };
+  auto log_uniform = [&random](double lo, double hi) { return random.log_uniform(lo, hi); };
   std::vector<model::Design> designs;
   while (designs.size() < count) {
     model::Inputs in;
