@@ -11,9 +11,9 @@
 
 #include "model/bandwidth.h"
 #include "model/calculate.h"
-#include "tests/support/random_designs.h"
 #include "model/fixed_coil.h"
 #include "model/matching.h"
+#include "tests/support/random_designs.h"
 
 namespace {
 
