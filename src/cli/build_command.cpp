@@ -11,7 +11,6 @@
 #include "cli/commands.h"
 #include "cli/figures.h"
 #include "cli/held_design.h"
-#include "cli/message.h"
 #include "cli/power.h"
 #include "cli/usage_error.h"
 #include "display/real_format.h"
@@ -199,14 +198,6 @@ std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
   return json_text(doc);
 }
 
-void write_sheet_file(const std::string& path, const std::string& text) {
-  try {
-    write_file(path, text);
-  } catch (const WriteFailed& e) {
-    throw UsageError("--svg: '" + excerpt(path) + "' cannot be written: " + e.what());
-  }
-}
-
 void run_build(const Invocation& invocation, const Surroundings& /*surroundings*/,
                CommandOutput& output) {
   const Form form = output_form(invocation);
@@ -216,7 +207,8 @@ void run_build(const Invocation& invocation, const Surroundings& /*surroundings*
   const BuildPlan plan = plan_build(d, options);
   const std::vector<Section> sections = build_sections(plan, d);
   if (invocation.build.svg) {
-    write_sheet_file(*invocation.build.svg, render_build_sheet_svg(d, build_sheet_of(plan, d)));
+    write_option_file("--svg", *invocation.build.svg,
+                      render_build_sheet_svg(d, build_sheet_of(plan, d)));
   }
   output.notes(std::move(held.notes));
   switch (form) {

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include "cli/input_file.h"
+#include "cli/message.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -66,6 +67,15 @@ Form output_form(const Invocation& invocation) {
   if (invocation.json) return Form::kJson;
   if (invocation.csv) return Form::kCsv;
   return Form::kTable;
+}
+
+void write_option_file(std::string_view option, const std::string& path, std::string_view text) {
+  try {
+    write_file(path, text);
+  } catch (const WriteFailed& e) {
+    throw UsageError(std::string(option) + ": '" + excerpt(path) +
+                     "' cannot be written: " + e.what());
+  }
 }
 
 }  // namespace cli

@@ -170,4 +170,9 @@ PartialInputs gathered_inputs(const Invocation& invocation);
 // The output form that --json and --csv ask for; throws UsageError when both.
 Form output_form(const Invocation& invocation);
 
+// Writes the file that an option (--svg, --output) names. A file that cannot
+// be written is a mistake in the command line: UsageError naming the option
+// and the path.
+void write_option_file(std::string_view option, const std::string& path, std::string_view text);
+
 }  // namespace cli

@@ -110,14 +110,6 @@ std::string nec_csv(const NecModel& m) {
   return out;
 }
 
-void write_deck_file(const std::string& path, const std::string& text) {
-  try {
-    write_file(path, text);
-  } catch (const WriteFailed& e) {
-    throw UsageError("--output: '" + excerpt(path) + "' cannot be written: " + e.what());
-  }
-}
-
 void run_nec(const Invocation& invocation, const Surroundings& /*surroundings*/,
              CommandOutput& output) {
   const Form form = output_form(invocation);
@@ -127,7 +119,7 @@ void run_nec(const Invocation& invocation, const Surroundings& /*surroundings*/,
   const std::string deck = nec_deck_text(m, held.design, name_and_version());
   output.notes(std::move(held.notes));
   for (const auto& caution : m.cautions) output.note("caution: " + caution);
-  if (invocation.nec.output) write_deck_file(*invocation.nec.output, deck);
+  if (invocation.nec.output) write_option_file("--output", *invocation.nec.output, deck);
   switch (form) {
     case Form::kTable:
       if (!invocation.nec.output) output.write(deck);

@@ -127,14 +127,6 @@ std::optional<std::string> undefined_rows_note(const std::vector<ResponseRow>& r
   return note;
 }
 
-void write_svg_file(const std::string& path, const std::string& text) {
-  try {
-    write_file(path, text);
-  } catch (const WriteFailed& e) {
-    throw UsageError("--svg: '" + excerpt(path) + "' cannot be written: " + e.what());
-  }
-}
-
 constexpr int kChartRows = 20;
 
 // The text for stdout in the form asked for.
@@ -176,7 +168,7 @@ void run_response(const Invocation& invocation, const Surroundings& where, Comma
   const std::string text = response_text(r, picture, form, args.plot, where);
   output.notes(std::move(held.notes));
   if (auto note = undefined_rows_note(r.rows, d)) output.note(*note);
-  if (args.svg) write_svg_file(*args.svg, svg);
+  if (args.svg) write_option_file("--svg", *args.svg, svg);
   output.write(text);
 }
 

@@ -161,14 +161,6 @@ std::string sweep_svg(const ChartData& data, const display::InputRow& var,
   return render_svg_chart(chart);
 }
 
-void write_svg_file(const std::string& path, const std::string& text) {
-  try {
-    write_file(path, text);
-  } catch (const WriteFailed& e) {
-    throw UsageError("--svg: '" + excerpt(path) + "' cannot be written: " + e.what());
-  }
-}
-
 std::unique_ptr<SweepWriter> writer_for(Form form, CommandOutput& output, SweepRows& rows,
                                         const display::InputRow& var, const SweepArgs& s) {
   switch (form) {
@@ -204,7 +196,7 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
     // made once more as they are written.
     const ChartData data = chart_data(rows, notes, var, y);
     const std::string chart = s.plot ? sweep_chart(data, var, y, where) : "";
-    if (s.svg) write_svg_file(*s.svg, sweep_svg(data, var, y));
+    if (s.svg) write_option_file("--svg", *s.svg, sweep_svg(data, var, y));
     output.write(chart);
   }
   if (!s.plot) {
