@@ -129,7 +129,8 @@ NecModel nec_model(const model::Design& d, const NecOptions& options) {
   m.load_segments = mesh.load_segments;
   m.load_split = mesh.load_split;
   if (!m.wires.empty()) m.source_tag = m.wires.front().tag;
-  m.cautions = mesh.broken;
+  m.broken = mesh.broken;
+  m.cautions = m.broken;
   if (d.DIA1 != d.DIA2) m.cautions.push_back(accuracy_caution(d));
   return m;
 }

@@ -83,7 +83,8 @@ struct NecModel {
   CoilRadius coil_radius = CoilRadius::kTapered;
   int level = 0;
   bool load_split = false;            // the level halved the loaded span's segments
-  std::vector<std::string> cautions;  // rules the deck cannot keep and NEC-2's known weakness
+  std::vector<std::string> broken;    // rules the mesh cannot keep, as Mesh::broken
+  std::vector<std::string> cautions;  // `broken`, then NEC-2's known weakness for the design
 };
 
 // The wires, load and cautions of calculated design `d`. Throws UsageError

@@ -37,7 +37,7 @@ RepresentationAnswer other_answer(NecEngine& engine, const model::Design& d, Coi
   for (int l = level; l >= 0; --l) {
     const NecModel m = nec_model(d, options_at(radius, l));
     if (m.wires.empty()) continue;
-    if (l == 0 && m.cautions.size() > (d.DIA1 != d.DIA2 ? 1u : 0u)) break;  // breaks a rule
+    if (l == 0 && !m.broken.empty()) break;  // breaks a rule
     NecProbe probe(engine, m);
     const TunedCoil t = tune_coil(probe, d);
     study.engine_runs += probe.runs();
@@ -70,10 +70,9 @@ NecStudy nec_study(NecEngine& engine, const model::Design& d) {
   }
   NecStudy study;
   NecModel first = nec_model(d, options_at(kChosenRadius, 0));
-  const std::size_t expected_cautions = d.DIA1 != d.DIA2 ? 1 : 0;
-  if (first.cautions.size() > expected_cautions) {
+  if (!first.broken.empty()) {
     throw UsageError("check: NEC-2 cannot model this design within its segment rules: " +
-                     first.cautions.front());
+                     first.broken.front());
   }
   for (int level = 0; level <= kMaxLevel; ++level) {
     NecModel m = level == 0 ? first : nec_model(d, options_at(kChosenRadius, level));
