@@ -23,7 +23,7 @@ void study_of(benchmark::State& state, const model::Inputs& inputs) {
     cli::Nec2cEngine engine(path);
     const cli::NecStudy s = cli::nec_study(engine, d);
     benchmark::DoNotOptimize(s.tuned.reactance);
-    runs = engine.runs();
+    runs = s.engine_runs;
   }
   state.counters["engine_runs"] = runs;
 }

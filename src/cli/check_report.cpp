@@ -4,6 +4,7 @@
 // quarter-wave vertical uses the model's EFF2 and formula.
 #include "cli/check_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cli/held_design.h"
@@ -48,6 +49,12 @@ std::string percent(double fraction) {
   return note_text(std::round(fraction * 10000) / 100);
 }
 
+// Whether a refinement split the coil's span.
+bool span_split(const NecStudy& s) {
+  return std::any_of(s.levels.begin(), s.levels.end(),
+                     [](const LevelAnswer& a) { return a.load_split; });
+}
+
 std::string status_sentence(const NecStudy& s) {
   if (s.levels.size() < 2) {
     return "Not converged: NEC-2's rules allow no refinement of this mesh.";
@@ -55,7 +62,7 @@ std::string status_sentence(const NecStudy& s) {
   std::string text = s.converged ? "Converged: " : "Not converged: ";
   text += "the last refinement changed the coil reactance by " + percent(s.last_change) +
           " % (limit " + note_text(kConverged * 100) + " %)";
-  if (!s.span_split) text += "; the coil's span could not be split, only the conductors refined";
+  if (!span_split(s)) text += "; the coil's span could not be split, only the conductors refined";
   return text + ".";
 }
 
@@ -136,7 +143,7 @@ nlohmann::ordered_json convergence_json(const NecStudy& s) {
                       {"coil-reactance", json_number(a.reactance)}});
   }
   return {{"converged", s.converged},
-          {"coil-split", s.span_split},
+          {"coil-split", span_split(s)},
           {"last-change-percent", json_number(s.last_change * 100)},
           {"spread-percent", json_number(s.spread * 100)},
           {"levels", levels}};

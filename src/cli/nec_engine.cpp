@@ -188,7 +188,6 @@ std::string Nec2cEngine::run(const std::string& deck) {
     throw EngineError("check: the NEC-2 engine '" + printable(path_) + "' cannot be run; " +
                       kPackageHint);
   }
-  ++runs_;
   int status = 0;
   bool ended = false;
   while (waitpid(pid, &status, 0) < 0) {

@@ -68,13 +68,9 @@ class Nec2cEngine final : public NecEngine {
 
   std::string run(const std::string& deck) override;
 
-  const std::string& folder() const { return folder_; }
-  int runs() const { return runs_; }
-
  private:
   std::string path_;
   std::string folder_;
-  int runs_ = 0;
 };
 
 // `text` with every control character written as \xNN, for messages.

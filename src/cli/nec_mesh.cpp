@@ -162,9 +162,6 @@ Mesh cut_mesh(const model::Design& d, CoilRadius radius, const Span& s, const Cu
   }
   add_conductor(m.segments, Part::kUpper, s.z_to, d.HA, upper,
                 std::max(first, rules.shortest(upper)), longest, true);
-  m.extended_kernel = std::any_of(m.segments.begin(), m.segments.end(), [](const Segment& g) {
-    return length_of(g) * (1 + kGrain) < kThinWireRadii * g.radius;
-  });
   m.broken = broken_rules(m.segments, rules);
   return m;
 }

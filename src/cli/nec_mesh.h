@@ -72,7 +72,6 @@ struct Segment {
 
 struct Mesh {
   std::vector<Segment> segments;    // from the base up
-  bool extended_kernel = false;     // a segment is shorter than kThinWireRadii radii
   int load_segments = 0;            // segments of the loaded span
   bool load_split = false;          // the level halved the span's segments too
   std::vector<std::string> broken;  // rules the mesh cannot keep, one line each

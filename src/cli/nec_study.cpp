@@ -82,7 +82,6 @@ NecStudy nec_study(NecEngine& engine, const model::Design& d) {
     study.engine_runs += probe.runs();
     gather(study.warnings, probe.warnings());
     study.levels.push_back({level, segment_count(m), m.load_split, t.reactance});
-    study.span_split = study.span_split || m.load_split;
     study.geometry = std::move(m);
     study.tuned = t;
     if (std::isnan(t.reactance)) break;

@@ -40,7 +40,6 @@ struct RepresentationAnswer {
 struct NecStudy {
   std::vector<LevelAnswer> levels;  // from the coarsest
   bool converged = false;           // the last refinement changed the reactance < kConverged
-  bool span_split = false;          // the refinements split the loaded span
   double last_change = NAN;         // relative, of the last refinement; NaN with one level
   double spread = NAN;              // (largest - smallest) / last, over the levels
   NecModel geometry;                // of the last level
