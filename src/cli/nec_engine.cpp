@@ -204,7 +204,7 @@ std::string Nec2cEngine::run(const std::string& deck) {
                                 : "ended by signal " + std::to_string(WTERMSIG(status));
     const std::string said = one_line(first_line(slurp(log)));
     throw EngineError("check: the NEC-2 engine '" + printable(path_) + "' failed (" + why + ")" +
-                      (said.empty() ? "" : ": " + printable(said)));
+                      (said.empty() ? "" : ": " + said));
   }
   std::string text = slurp(out);
   if (text.empty()) {
