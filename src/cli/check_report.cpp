@@ -66,6 +66,12 @@ std::string status_sentence(const NecStudy& s) {
   return text + ".";
 }
 
+// Percent by which representation `r`'s tuned coil reactance differs from
+// the chosen representation's.
+double from_chosen(const RepresentationAnswer& r, const NecStudy& s) {
+  return (r.reactance - s.tuned.reactance) / s.tuned.reactance * 100;
+}
+
 std::string levels_table(const NecStudy& s) {
   std::string out;
   for (const LevelAnswer& a : s.levels) {
@@ -81,9 +87,8 @@ std::string levels_table(const NecStudy& s) {
 std::string others_table(const NecStudy& s) {
   std::string out;
   for (const RepresentationAnswer& r : s.others) {
-    const double diff = (r.reactance - s.tuned.reactance) / s.tuned.reactance * 100;
     out += line(std::string(coil_radius_choice(r.radius).description).substr(0, kCaptionWidth),
-                value(r.reactance, 2) + value(diff, 2), "ohm, % from the chosen");
+                value(r.reactance, 2) + value(from_chosen(r, s), 2), "ohm, % from the chosen");
   }
   return out;
 }
@@ -129,7 +134,7 @@ std::string csv(const model::Design& d, const NecStudy& s) {
   row("converged", "", NAN, s.converged ? 1 : 0, NAN);
   for (const RepresentationAnswer& r : s.others) {
     row("coil-reactance-" + std::string(coil_radius_choice(r.radius).key), "ohm", NAN, r.reactance,
-        (r.reactance - s.tuned.reactance) / s.tuned.reactance * 100);
+        from_chosen(r, s));
   }
   return out;
 }
@@ -166,8 +171,7 @@ std::string json(const model::Design& d, const NecStudy& s) {
     others.push_back({{"coil-radius", coil_radius_choice(r.radius).key},
                       {"level", r.level},
                       {"coil-reactance", json_number(r.reactance)},
-                      {"difference-percent",
-                       json_number((r.reactance - s.tuned.reactance) / s.tuned.reactance * 100)}});
+                      {"difference-percent", json_number(from_chosen(r, s))}});
   }
   nlohmann::ordered_json doc = design_json(d);
   doc["check"] = {{"coil-radius", coil_radius_choice(kChosenRadius).key},
