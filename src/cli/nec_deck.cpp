@@ -18,11 +18,6 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kCardWidth = 80;
-constexpr double kGrain = 1e-9;
-
-std::string mm(double metres) {
-  return note_text(metres * 1000) + " mm";
-}
 
 std::complex<double> coil_load(const model::Design& d, bool lossless) {
   model::Design coil = d;
@@ -196,9 +191,11 @@ std::string part_comment(const NecModel& m, int tag) {
     r_max = std::max(r_max, w.radius);
   }
   if (segments == 0) return "";
-  const std::string radius = r_min == r_max ? mm(r_min) : mm(r_min) + " to " + mm(r_max);
-  const std::string lengths =
-      shortest * (1 + kGrain) >= longest ? mm(shortest) : mm(shortest) + " to " + mm(longest);
+  const std::string radius =
+      r_min == r_max ? mm_text(r_min) : mm_text(r_min) + " to " + mm_text(r_max);
+  const std::string lengths = shortest * (1 + kGrain) >= longest
+                                  ? mm_text(shortest)
+                                  : mm_text(shortest) + " to " + mm_text(longest);
   return "tag " + std::to_string(tag) + " " + std::string(part_name(part)) + ": " +
          note_text(from) + " to " + note_text(to) + " m, radius " + radius + ", " +
          std::to_string(segments) + (segments == 1 ? " segment of " : " segments of ") + lengths +

@@ -11,12 +11,7 @@
 namespace cli {
 namespace {
 
-constexpr double kGrain = 1e-9;  // the rules are rough bounds: rounding passes them
 constexpr double kMaxRatio = 5;  // neighbouring segments' length ratio
-
-std::string mm(double metres) {
-  return note_text(metres * 1000) + " mm";
-}
 
 struct Rules {
   double lambda;
@@ -112,30 +107,28 @@ double length_of(const Segment& s) {
 // The rules the segments break, one line each and once per part and rule.
 std::vector<std::string> broken_rules(const std::vector<Segment>& segments, const Rules& rules) {
   std::vector<std::string> out;
-  const auto add = [&out](const std::string& line) {
-    if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(line);
-  };
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const Segment& s = segments[i];
     const double length = length_of(s);
     const std::string head =
-        std::string(part_name(s.part)) + ": a segment of " + mm(length) + " is ";
+        std::string(part_name(s.part)) + ": a segment of " + mm_text(length) + " is ";
     if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
-      add(head + "shorter than " + note_text(kMinSegment) + " wavelength (" +
-          mm(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
+      add_once(out, head + "shorter than " + note_text(kMinSegment) + " wavelength (" +
+                        mm_text(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
     }
     if (length * (1 + kGrain) < rules.radii * s.radius) {
-      add(head + "shorter than " + note_text(rules.radii) + " radii (" +
-          mm(rules.radii * s.radius) + "); NEC-2's thin-wire model does not hold");
+      add_once(out, head + "shorter than " + note_text(rules.radii) + " radii (" +
+                        mm_text(rules.radii * s.radius) +
+                        "); NEC-2's thin-wire model does not hold");
     }
     if (length > rules.longest() * (1 + kGrain)) {
-      add(head + "longer than " + note_text(kMaxSegment) + " wavelength");
+      add_once(out, head + "longer than " + note_text(kMaxSegment) + " wavelength");
     }
     if (i > 0) {
       const double ratio = length / length_of(segments[i - 1]);
       if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
-        add(head + "more than " + note_text(kMaxRatio) +
-            " times as long or short as its neighbour");
+        add_once(out, head + "more than " + note_text(kMaxRatio) +
+                          " times as long or short as its neighbour");
       }
     }
   }
@@ -167,6 +160,14 @@ Mesh cut_mesh(const model::Design& d, CoilRadius radius, const Span& s, const Cu
 }
 
 }  // namespace
+
+std::string mm_text(double metres) {
+  return note_text(metres * 1000) + " mm";
+}
+
+void add_once(std::vector<std::string>& lines, const std::string& line) {
+  if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+}
 
 std::string_view part_name(Part part) {
   switch (part) {

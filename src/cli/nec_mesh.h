@@ -33,6 +33,8 @@ inline constexpr double kThinWireRadii = 8;   // segment length / radius, thin-w
 inline constexpr double kExtendedRadii = 2;   // the same with the extended kernel
 inline constexpr double kGrowth = 1.5;        // length ratio of neighbouring conductor segments
 inline constexpr int kMaxLevel = 3;           // the finest level a study goes to
+// Relative slack on lengths: the rules are rough bounds, and rounding passes them.
+inline constexpr double kGrain = 1e-9;
 
 // The radius of the loaded span: how the coil is represented as a wire.
 enum class CoilRadius {
@@ -88,6 +90,14 @@ Mesh nec_mesh(const model::Design& d, CoilRadius radius, int level, bool extende
 // kernel: when the thin-wire rule cannot be kept at level 0, or lets the span
 // be split less often than the extended kernel's rule does.
 bool needs_extended_kernel(const model::Design& d, CoilRadius radius);
+
+// `metres` in millimetres as messages and deck comments quote lengths:
+// note_text's number, then " mm".
+std::string mm_text(double metres);
+
+// Appends `line` to `lines` unless it is there already: the lists of broken
+// rules and of the engine's warnings name each once, in the order found.
+void add_once(std::vector<std::string>& lines, const std::string& line);
 
 // Lengths (m) of the segments of a conductor of `length` m, nearest the load
 // first: the first exactly `first` m long, each next kGrowth times longer up

@@ -27,9 +27,7 @@ int segment_count(const NecModel& m) {
 }
 
 void gather(std::vector<std::string>& into, const std::vector<std::string>& from) {
-  for (const auto& w : from) {
-    if (std::find(into.begin(), into.end(), w) == into.end()) into.push_back(w);
-  }
+  for (const auto& w : from) add_once(into, w);
 }
 
 RepresentationAnswer other_answer(NecEngine& engine, const model::Design& d, CoilRadius radius,

@@ -5,7 +5,6 @@
 // poles, so a rising sign change is the resonance and a falling one a pole.
 #include "cli/nec_tuning.h"
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -22,9 +21,7 @@ std::vector<NecResult> NecProbe::run(const std::vector<NecCase>& cases) {
         "check: the NEC-2 engine's output cannot be read: " + std::to_string(out.cases.size()) +
         " results for " + std::to_string(cases.size()) + " cases");
   }
-  for (const std::string& w : out.warnings) {
-    if (std::find(warnings_.begin(), warnings_.end(), w) == warnings_.end()) warnings_.push_back(w);
-  }
+  warnings_.insert(warnings_.end(), out.warnings.begin(), out.warnings.end());
   return out.cases;
 }
 

@@ -17,13 +17,14 @@
 
 namespace cli {
 
-// Runs batches of cases on one geometry and gathers the engine's warnings.
+// Runs batches of cases on one geometry and keeps the engine's warnings.
 class NecProbe {
  public:
   NecProbe(NecEngine& engine, const NecModel& geometry) : engine_(engine), geometry_(geometry) {}
   // One result per case. Throws EngineError when the engine gives another
   // number of cases.
   std::vector<NecResult> run(const std::vector<NecCase>& cases);
+  // Every warning line of every run, in order (repeats included).
   const std::vector<std::string>& warnings() const { return warnings_; }
   int runs() const { return runs_; }
 
