@@ -6,6 +6,7 @@
 #include "cli/nec_engine.h"
 #include "cli/nec_study.h"
 #include "model/calculate.h"
+#include "tests/support/worked_example.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void study_of(benchmark::State& state, const model::Inputs& inputs) {
 }
 
 void BM_CheckWorkedExample(benchmark::State& state) {
-  study_of(state, {3, 25, 10, 100, 50, 50, 10, 7});
+  study_of(state, testutil::kWorkedExample);
 }
 BENCHMARK(BM_CheckWorkedExample)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 
 #include "model/calculate.h"
 #include "model/coil_impedance.h"
+#include "tests/support/worked_example.h"
 
 namespace cli {
 namespace {
@@ -80,7 +81,7 @@ TEST(RisingRoot, FindsTheRisingCrossingNotThePole) {
 }
 
 TEST(NecTuning, TunesTheFakeAntennaToItsResonance) {
-  const model::Design d = model::design_for({3, 25, 10, 100, 50, 50, 10, 7});
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   const NecModel m = nec_model(d, {});
   FakeEngine engine;
   NecProbe probe(engine, m);
@@ -108,7 +109,7 @@ TEST(NecTuning, TunesTheFakeAntennaToItsResonance) {
 }
 
 TEST(NecTuning, CoilLoadAtTheDesignFrequencyIsTheModels) {
-  const model::Design d = model::design_for({3, 25, 10, 100, 50, 50, 10, 7});
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   const std::complex<double> z = coil_load_at(d, 7);
   EXPECT_NEAR(z.real(), model::coil_impedance(d).real(), 1e-9);
   EXPECT_NEAR(z.imag(), model::coil_impedance(d).imag(), 1e-9);

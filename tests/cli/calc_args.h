@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/calculate.h"
+#include "tests/support/worked_example.h"
 
 namespace cli_test {
 
@@ -13,7 +14,7 @@ using Args = std::vector<std::string>;
 
 // The worked example: HA 3 m, DIA1 25 mm, DIA2 10 mm, CL 100 mm, CD 50 mm,
 // K 50 %, RG 10 ohms, F 7 MHz.
-inline const model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
+inline constexpr model::Inputs kWorked = testutil::kWorkedExample;
 
 // The worked example's options without the one named `without` (such as
 // "--freq"), followed by `extra`.
