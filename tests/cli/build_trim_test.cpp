@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "calc_args.h"
@@ -19,12 +17,6 @@
 
 namespace cli_test {
 namespace {
-
-nlohmann::json json_of(const Args& args) {
-  const CalcRun run = run_calc(args);
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  return run.exit_code == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
-}
 
 bool has_line(const std::string& text, const std::string& line) {
   for (const auto& l : lines_of(text)) {
@@ -100,11 +92,6 @@ TEST(CalcBuild, TubingIsNeverANegativeGauge) {
       << run.out;
   EXPECT_NE(run.out.find("tubing: 14.29 mm is thicker than 8.25 mm"), std::string::npos);
   EXPECT_EQ(run.out.find("-1 AWG"), std::string::npos);
-}
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 TEST(CalcBuild, SvgSheetRendersThroughRsvgConvert) {

@@ -35,11 +35,6 @@ std::string make_temp(int& fd) {
   return path;
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // environ with the overrides applied in order; "NAME=" removes NAME.
 std::vector<std::string> child_environment(const std::vector<std::string>& env) {
   std::map<std::string, std::string> vars;
@@ -169,6 +164,40 @@ std::vector<std::string> lines_of(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> fields_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> fields;
+  for (std::string f; in >> f;) fields.push_back(f);
+  return fields;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+nlohmann::json json_of(const std::vector<std::string>& args) {
+  const CalcRun run = run_calc(args);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  return run.exit_code == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
+}
+
+Nec2cRun run_nec2c(const std::string& nec2c, const std::string& deck) {
+  const TempFile in(deck);
+  const TempFile out("");
+  Nec2cRun n;
+  n.run = run_program(nec2c, {"-i", in.path(), "-o", out.path()});
+  n.report = slurp(out.path());
+  return n;
+}
+
+std::vector<std::string> feedpoint_row(const std::string& report) {
+  const std::size_t at = report.find("ANTENNA INPUT PARAMETERS");
+  if (at == std::string::npos) return {};
+  const std::vector<std::string> rows = lines_of(report.substr(at));
+  return rows.size() < 4 ? std::vector<std::string>{} : fields_of(rows[3]);
 }
 
 TempFile::TempFile(const std::string& content) {

@@ -2,9 +2,11 @@
 // collects its exit code or signal, stdout, stderr and peak memory, for the
 // end-to-end tests; stdout may instead go where a write fails. The child
 // gets the test's environment with LC_ALL=C and without COLUMNS unless
-// `env` sets them; an entry "NAME=" with an empty value removes NAME.
+// `env` sets them; an entry "NAME=" with an empty value removes NAME. Beside
+// it, the reading of what the programs print and write, nec2c's included.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,31 @@ std::string find_in_path(const std::string& name);
 
 // The lines of `text` without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
+
+// The fields of `line`, split at whitespace.
+std::vector<std::string> fields_of(const std::string& line);
+
+// The bytes of the file at `path`; empty when it cannot be read.
+std::string slurp(const std::string& path);
+
+// The JSON quendral-calc prints for `args`; the run must exit with 0
+// (checked), else an empty object.
+nlohmann::json json_of(const std::vector<std::string>& args);
+
+struct Nec2cRun {
+  CalcRun run;         // nec2c's exit code, stdout and stderr
+  std::string report;  // the text of its output file
+};
+
+// nec2c at `nec2c` run as "-i DECK -o OUTPUT" on temporary files holding
+// `deck` and receiving the report.
+Nec2cRun run_nec2c(const std::string& nec2c, const std::string& deck);
+
+// The fields of the feedpoint row of nec2c's `report`: the third line below
+// its first "ANTENNA INPUT PARAMETERS" (tag, segment, voltage, current, then
+// the impedance's R and X as the seventh and eighth field). Empty when the
+// report has no such line.
+std::vector<std::string> feedpoint_row(const std::string& report);
 
 // Checks a refused run: exit code 2, nothing on stdout and one line on
 // stderr that contains `message`.

@@ -60,13 +60,6 @@ class TempDir {
   std::string path_;
 };
 
-std::vector<std::string> fields_of(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> f;
-  for (std::string s; in >> s;) f.push_back(s);
-  return f;
-}
-
 class CheckWithNec2c : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,15 +90,9 @@ class CheckWithNec2c : public ::testing::Test {
       }
       changed += line + "\n";
     }
-    const TempFile deck_file(changed);
-    const TempFile out("");
-    EXPECT_EQ(run_program(nec2c_, {"-i", deck_file.path(), "-o", out.path()}).exit_code, 0);
-    std::ifstream report(out.path());
-    std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
-    const std::size_t at = text.find("ANTENNA INPUT PARAMETERS");
-    const std::vector<std::string> rows = lines_of(text.substr(at == std::string::npos ? 0 : at));
-    if (at == std::string::npos || rows.size() < 4) return NAN;
-    const std::vector<std::string> f = fields_of(rows[3]);
+    const Nec2cRun n = run_nec2c(nec2c_, changed);
+    EXPECT_EQ(n.run.exit_code, 0);
+    const std::vector<std::string> f = feedpoint_row(n.report);
     return f.size() < 8 ? NAN : std::stod(f[7]);
   }
   std::string nec2c_;

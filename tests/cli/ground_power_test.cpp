@@ -17,12 +17,6 @@
 namespace cli_test {
 namespace {
 
-nlohmann::json json_of(const Args& args) {
-  const CalcRun run = run_calc(args);
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  return run.exit_code == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
-}
-
 TEST(CalcGround, FoundLossReproducesTheMeasurement) {
   struct Case {
     const char* name;

@@ -8,30 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "calc_args.h"
 #include "calc_process.h"
 
 namespace cli_test {
 namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> fields_of(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> fields;
-  for (std::string f; in >> f;) fields.push_back(f);
-  return fields;
-}
 
 bool mentions_trouble(const std::string& text) {
   for (std::string line : lines_of(text)) {
@@ -49,25 +34,17 @@ struct Feedpoint {
 };
 
 // The deck run through nec2c: it must end well and report nothing amiss.
-// The feedpoint impedance is the seventh and eighth field of the first row
-// under "ANTENNA INPUT PARAMETERS" (tag, segment, voltage, current, then
-// impedance).
-std::optional<Feedpoint> run_nec2c(const std::string& nec2c, const std::string& deck) {
-  const TempFile in(deck);
-  const TempFile out("");
-  const CalcRun run = run_program(nec2c, {"-i", in.path(), "-o", out.path()});
-  const std::string report = slurp(out.path());
-  EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
-  EXPECT_FALSE(mentions_trouble(run.out + run.err + report)) << report;
-  const std::size_t at = report.find("ANTENNA INPUT PARAMETERS");
-  if (at == std::string::npos) return std::nullopt;
-  const std::vector<std::string> rows = lines_of(report.substr(at));
-  if (rows.size() < 4) return std::nullopt;
-  const std::vector<std::string> f = fields_of(rows[3]);
+// The feedpoint impedance is read off the feedpoint row, the radiated power
+// off the power budget.
+std::optional<Feedpoint> sound_feedpoint(const std::string& nec2c, const std::string& deck) {
+  const Nec2cRun n = run_nec2c(nec2c, deck);
+  EXPECT_EQ(n.run.exit_code, 0) << n.run.out << n.run.err;
+  EXPECT_FALSE(mentions_trouble(n.run.out + n.run.err + n.report)) << n.report;
+  const std::vector<std::string> f = feedpoint_row(n.report);
   if (f.size() < 8) return std::nullopt;
-  const std::size_t budget = report.find("RADIATED POWER=");
+  const std::size_t budget = n.report.find("RADIATED POWER=");
   if (budget == std::string::npos) return std::nullopt;
-  return Feedpoint{std::stod(f[6]), std::stod(f[7]), std::stod(report.substr(budget + 15))};
+  return Feedpoint{std::stod(f[6]), std::stod(f[7]), std::stod(n.report.substr(budget + 15))};
 }
 
 // The wires of the GW cards stand on the z axis one above the other, from
@@ -137,7 +114,7 @@ TEST_F(NecEngine, DecksAtTheCornersRadiate) {
     EXPECT_EQ(run.err.find("wavelength"), std::string::npos) << run.err;
     const std::string deck = slurp(file.path());
     expect_stacked_wires(deck, c.height);
-    const std::optional<Feedpoint> z = run_nec2c(nec2c_, deck);
+    const std::optional<Feedpoint> z = sound_feedpoint(nec2c_, deck);
     ASSERT_TRUE(z.has_value());
     EXPECT_TRUE(std::isfinite(z->r) && z->r > 0 && std::isfinite(z->x));
     EXPECT_GT(z->radiated, 0);

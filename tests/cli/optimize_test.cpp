@@ -22,7 +22,9 @@ Args optimize(const Args& extra = {}) {
   return with_command("optimize", worked_args(extra, "--coil-height"));
 }
 
-nlohmann::json json_of(const Args& args) {
+// The JSON printed for `args` with --json added; the run must exit with 0
+// (checked).
+nlohmann::json run_json(const Args& args) {
   Args with_json = args;
   with_json.push_back("--json");
   const CalcRun run = run_calc(with_json);
@@ -48,7 +50,7 @@ std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
 }
 
 TEST(CalcOptimize, AgreesWithABruteForceScan) {
-  const nlohmann::json doc = json_of(optimize());
+  const nlohmann::json doc = run_json(optimize());
   const nlohmann::json& o = doc["optimum"];
   const model::Design held = cli::limited_design({3, 25, 10, 100, 50, 50, 10, 7}).design;
   const Scan s = scan_coil_height(held);
@@ -129,7 +131,7 @@ TEST(CalcOptimize, ThreeInputsInEveryForm) {
             "--coil-length is not used: optimize searches it\n"
             "--coil-dia is not used: optimize searches it\n");
 
-  const nlohmann::json doc = json_of(with_command("optimize", worked_args(kAllThree)));
+  const nlohmann::json doc = run_json(with_command("optimize", worked_args(kAllThree)));
   const nlohmann::json& o = doc["optimum"];
   for (const char* input : {"coil-length", "coil-dia", "coil-height"}) {
     SCOPED_TRACE(input);
@@ -162,13 +164,13 @@ TEST(CalcOptimize, ThreeInputsInEveryForm) {
 
 TEST(CalcOptimize, LimitsHoldTheOptimum) {
   // Unlimited, the best coil is 130 mm long and 71 mm wide.
-  const nlohmann::json narrow = json_of(with_command(
+  const nlohmann::json narrow = run_json(with_command(
       "optimize", worked_args({"--vary", "coil-dia,coil-height", "--max-coil-dia", "4cm"})));
   EXPECT_EQ(narrow["optimum"]["coil-dia"].get<double>(), 40);
   EXPECT_EQ(narrow["optimum"]["max-coil-dia"].get<double>(), 40);
   EXPECT_EQ(narrow["optimum"]["coil-dia-at-limit"].get<double>(), 1);
   EXPECT_EQ(narrow["inputs"]["coil-length"].get<double>(), 100);
-  const nlohmann::json shorter = json_of(with_command(
+  const nlohmann::json shorter = run_json(with_command(
       "optimize",
       worked_args({"--vary", "coil-length,coil-dia,coil-height", "--max-coil-length", "50"})));
   EXPECT_EQ(shorter["optimum"]["coil-length"].get<double>(), 50);
@@ -177,7 +179,8 @@ TEST(CalcOptimize, LimitsHoldTheOptimum) {
 }
 
 TEST(CalcOptimize, ASubsetKeepsTheOtherInputs) {
-  const nlohmann::json doc = json_of(with_command("optimize", worked_args({"--vary", "coil-dia"})));
+  const nlohmann::json doc =
+      run_json(with_command("optimize", worked_args({"--vary", "coil-dia"})));
   EXPECT_EQ(doc["inputs"]["coil-height"].get<double>(), 50);
   EXPECT_EQ(doc["inputs"]["coil-length"].get<double>(), 100);
   EXPECT_EQ(doc["optimum"].count("gain-over-lowest-db"), 0u);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "calc_args.h"
@@ -17,13 +16,6 @@
 namespace cli_test {
 namespace {
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Renders `svg_path` to PNG; stderr must stay empty.
 void expect_renders(const std::string& svg_path) {
   const std::string rsvg = find_in_path("rsvg-convert");
@@ -32,7 +24,7 @@ void expect_renders(const std::string& svg_path) {
   const CalcRun render = run_program(rsvg, {"-o", png.path(), svg_path});
   EXPECT_EQ(render.exit_code, 0);
   EXPECT_EQ(render.err, "");
-  EXPECT_EQ(file_text(png.path()).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(slurp(png.path()).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 const Args kSweep = {"sweep", "coil-height", "5", "95", "5"};
@@ -68,7 +60,7 @@ TEST(CalcSvg, SweepChartIsTheSweepsCsv) {
   }
   ASSERT_EQ(data.size(), 19u);
 
-  const testutil::XmlElement root = testutil::read_xml(file_text(svg.path()));
+  const testutil::XmlElement root = testutil::read_xml(slurp(svg.path()));
   const testutil::AxisInverse xi = testutil::x_axis_of(root), yi = testutil::y_axis_of(root);
   const auto curves = testutil::with_class(root, "curve-0");
   ASSERT_EQ(curves.size(), 1u);
@@ -87,8 +79,8 @@ TEST(CalcSvg, SweepChartIsTheSweepsCsv) {
   EXPECT_TRUE(has("Coil height (%)"));
   EXPECT_TRUE(has("Feedpoint resistance (ohm)"));
   // The fixed inputs, not the varied one.
-  EXPECT_NE(file_text(svg.path()).find("height 3.00 m, lower-dia 25.0 mm"), std::string::npos);
-  EXPECT_EQ(file_text(svg.path()).find("coil-height"), std::string::npos);
+  EXPECT_NE(slurp(svg.path()).find("height 3.00 m, lower-dia 25.0 mm"), std::string::npos);
+  EXPECT_EQ(slurp(svg.path()).find("coil-height"), std::string::npos);
   expect_renders(svg.path());
 }
 
@@ -98,7 +90,7 @@ TEST(CalcSvg, SweepChartBesideTheTerminalChart) {
   const CalcRun plot = run_calc(sweep_args({"--plot"}));
   ASSERT_EQ(both.exit_code, 0) << both.err;
   EXPECT_EQ(both.out, plot.out);
-  EXPECT_EQ(testutil::read_xml(file_text(svg.path())).name, "svg");
+  EXPECT_EQ(testutil::read_xml(slurp(svg.path())).name, "svg");
 }
 
 TEST(CalcSvg, ResponseChartRenders) {
@@ -108,7 +100,7 @@ TEST(CalcSvg, ResponseChartRenders) {
   const CalcRun without = run_calc(with_command("response", worked_args({"--points", "41"})));
   ASSERT_EQ(with.exit_code, 0) << with.err;
   EXPECT_EQ(with.out, without.out);
-  const std::string text = file_text(svg.path());
+  const std::string text = slurp(svg.path());
   const testutil::XmlElement root = testutil::read_xml(text);
   EXPECT_EQ(testutil::points_of(*testutil::with_class(root, "curve-0").at(0)).size(), 41u);
   EXPECT_EQ(testutil::with_class(root, "band-0").size(), 1u);
