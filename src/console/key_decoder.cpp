@@ -333,14 +333,12 @@ void KeyDecoder::feed_escape(unsigned char byte, std::vector<Key>& keys) {
 void KeyDecoder::start_sequence(bool ss3) {
   state_ = State::kSequence;
   ss3_ = ss3;
-  length_ = 0;
   param_len_ = 0;
   unknown_ = false;
 }
 
 void KeyDecoder::feed_sequence(unsigned char byte, std::vector<Key>& keys) {
   if (is_parameter_byte(byte) || is_intermediate_byte(byte)) {
-    ++length_;
     if (is_intermediate_byte(byte) || param_len_ == kMaxParams) {
       unknown_ = true;  // no key has intermediates or such long parameters
     } else {
@@ -350,19 +348,22 @@ void KeyDecoder::feed_sequence(unsigned char byte, std::vector<Key>& keys) {
   }
   state_ = State::kGround;
   if (is_final_byte(byte)) return finish_sequence(byte, keys);
-  // A byte that no sequence holds: the sequence was cut short. ESC [ or ESC O
-  // alone was Alt with that key.
-  if (length_ == 0) keys.push_back(*alt_key(ss3_ ? 'O' : '['));
+  // A byte that no sequence holds: the sequence was cut short.
+  cut_sequence(keys);
   feed_ground(byte, keys);
 }
 
+void KeyDecoder::cut_sequence(std::vector<Key>& keys) const {
+  if (sequence_empty()) keys.push_back(*alt_key(ss3_ ? 'O' : '['));
+}
+
 void KeyDecoder::finish_sequence(unsigned char final_byte, std::vector<Key>& keys) {
-  if (!ss3_ && length_ == 0 && final_byte == 'M') {
+  if (!ss3_ && sequence_empty() && final_byte == 'M') {
     state_ = State::kMouse;  // X10 mouse report: button, column, row
     to_skip_ = 3;
     return;
   }
-  if (!ss3_ && length_ == 0 && final_byte == '[') {
+  if (!ss3_ && sequence_empty() && final_byte == '[') {
     state_ = State::kLinuxKey;
     return;
   }
@@ -382,7 +383,7 @@ void KeyDecoder::settle(std::vector<Key>& keys) {
       keys.push_back(Key::scan(kAltEsc));
       break;
     case State::kSequence:
-      if (length_ == 0) keys.push_back(*alt_key(ss3_ ? 'O' : '['));
+      cut_sequence(keys);
       break;
     case State::kUtf8:
       if (!alt_) keys.push_back(Key::not_ascii());
