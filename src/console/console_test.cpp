@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/headless_terminal.h"
+#include "tests/support/grid_text.h"
 
 namespace console {
 namespace {
@@ -17,9 +18,7 @@ class ConsoleTest : public ::testing::Test {
  protected:
   // Text of screen row `row`, columns `from` to `to`.
   std::string row_text(int row, int from = 1, int to = kColumns) const {
-    std::string s;
-    for (int col = from; col <= to; ++col) s += con.grid().at(col, row).ch;
-    return s;
+    return testutil::row_text(con.grid(), row, from, to);
   }
   Attr attr_at(int col, int row) const { return con.grid().at(col, row).attr; }
 

@@ -32,6 +32,13 @@
 namespace console {
 namespace {
 
+// The string capability `cap` of the terminal's terminfo entry, or nullptr
+// when the entry lacks it (or `cap` names no string capability).
+const char* terminfo_string(const char* cap) {
+  const char* s = tigetstr(const_cast<char*>(cap));
+  return s == reinterpret_cast<char*>(-1) ? nullptr : s;
+}
+
 // ---- Signals -------------------------------------------------------------
 
 volatile std::sig_atomic_t g_ending_signal = 0;
@@ -89,8 +96,8 @@ void install_signal_handlers() {
 }
 
 void append_reset(const char* capname) {
-  char* s = tigetstr(const_cast<char*>(capname));
-  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
+  const char* s = terminfo_string(capname);
+  if (s == nullptr) return;
   const std::size_t len = std::strlen(s);
   if (g_reset_len + len >= sizeof g_reset_text) return;
   std::memcpy(g_reset_text + g_reset_len, s, len);
@@ -186,8 +193,7 @@ void take_terminal_size() {
 }
 
 bool can_move_cursor() {
-  const char* cup = tigetstr(const_cast<char*>("cup"));
-  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  return terminfo_string("cup") != nullptr;
 }
 
 bool big_enough() {
@@ -260,7 +266,7 @@ void CursesTerminal::close_cleared() {
   if (state_->closed) return;
   endwin();
   state_->closed = true;
-  if (char* clear = tigetstr(const_cast<char*>("clear")); clear && clear != (char*)-1) {
+  if (const char* clear = terminfo_string("clear")) {
     putp(clear);
     std::fflush(stdout);
   }

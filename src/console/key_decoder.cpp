@@ -19,23 +19,24 @@ struct PcKey {
   unsigned char plain, shift, ctrl, alt;
 };
 
-constexpr PcKey kUp{72, 72, 141, 152};
-constexpr PcKey kDown{80, 80, 145, 160};
-constexpr PcKey kLeft{75, 75, 115, 155};
-constexpr PcKey kRight{77, 77, 116, 157};
-constexpr PcKey kHome{71, 71, 119, 151};
-constexpr PcKey kEnd{79, 79, 117, 159};
-constexpr PcKey kPageUp{73, 73, 132, 153};
-constexpr PcKey kPageDown{81, 81, 118, 161};
-constexpr PcKey kInsert{82, 82, 146, 162};
-constexpr PcKey kDelete{83, 83, 147, 163};
+constexpr PcKey kUp{scan::kUp, scan::kUp, 141, 152};
+constexpr PcKey kDown{scan::kDown, scan::kDown, 145, 160};
+constexpr PcKey kLeft{scan::kLeft, scan::kLeft, 115, 155};
+constexpr PcKey kRight{scan::kRight, scan::kRight, 116, 157};
+constexpr PcKey kHome{scan::kHome, scan::kHome, 119, 151};
+constexpr PcKey kEnd{scan::kEnd, scan::kEnd, 117, 159};
+constexpr PcKey kPageUp{scan::kPageUp, scan::kPageUp, 132, 153};
+constexpr PcKey kPageDown{scan::kPageDown, scan::kPageDown, 118, 161};
+constexpr PcKey kInsert{scan::kInsert, scan::kInsert, 146, 162};
+constexpr PcKey kDelete{scan::kDelete, scan::kDelete, 147, 163};
 constexpr PcKey kBackTab{15, 15, 0, 0};  // Shift-Tab
 
 // F1-F12: F1-F10 are 59-68, with Shift 84-93, Ctrl 94-103, Alt 104-113.
 constexpr PcKey kFunction[12] = {
-    {59, 84, 94, 104},  {60, 85, 95, 105},  {61, 86, 96, 106},    {62, 87, 97, 107},
-    {63, 88, 98, 108},  {64, 89, 99, 109},  {65, 90, 100, 110},   {66, 91, 101, 111},
-    {67, 92, 102, 112}, {68, 93, 103, 113}, {133, 135, 137, 139}, {134, 136, 138, 140},
+    {scan::kF1, 84, 94, 104}, {60, 85, 95, 105},           {61, 86, 96, 106},
+    {62, 87, 97, 107},        {63, 88, 98, 108},           {64, 89, 99, 109},
+    {65, 90, 100, 110},       {66, 91, 101, 111},          {67, 92, 102, 112},
+    {68, 93, 103, 113},       {scan::kF11, 135, 137, 139}, {scan::kF12, 136, 138, 140},
 };
 
 // Keys that end in a letter, the same in CSI and SS3: ESC [ A, ESC O A, ...
@@ -333,14 +334,12 @@ void KeyDecoder::feed_escape(unsigned char byte, std::vector<Key>& keys) {
 void KeyDecoder::start_sequence(bool ss3) {
   state_ = State::kSequence;
   ss3_ = ss3;
-  length_ = 0;
   param_len_ = 0;
   unknown_ = false;
 }
 
 void KeyDecoder::feed_sequence(unsigned char byte, std::vector<Key>& keys) {
   if (is_parameter_byte(byte) || is_intermediate_byte(byte)) {
-    ++length_;
     if (is_intermediate_byte(byte) || param_len_ == kMaxParams) {
       unknown_ = true;  // no key has intermediates or such long parameters
     } else {
@@ -350,19 +349,22 @@ void KeyDecoder::feed_sequence(unsigned char byte, std::vector<Key>& keys) {
   }
   state_ = State::kGround;
   if (is_final_byte(byte)) return finish_sequence(byte, keys);
-  // A byte that no sequence holds: the sequence was cut short. ESC [ or ESC O
-  // alone was Alt with that key.
-  if (length_ == 0) keys.push_back(*alt_key(ss3_ ? 'O' : '['));
+  // A byte that no sequence holds: the sequence was cut short.
+  cut_sequence(keys);
   feed_ground(byte, keys);
 }
 
+void KeyDecoder::cut_sequence(std::vector<Key>& keys) const {
+  if (sequence_empty()) keys.push_back(*alt_key(ss3_ ? 'O' : '['));
+}
+
 void KeyDecoder::finish_sequence(unsigned char final_byte, std::vector<Key>& keys) {
-  if (!ss3_ && length_ == 0 && final_byte == 'M') {
+  if (!ss3_ && sequence_empty() && final_byte == 'M') {
     state_ = State::kMouse;  // X10 mouse report: button, column, row
     to_skip_ = 3;
     return;
   }
-  if (!ss3_ && length_ == 0 && final_byte == '[') {
+  if (!ss3_ && sequence_empty() && final_byte == '[') {
     state_ = State::kLinuxKey;
     return;
   }
@@ -382,7 +384,7 @@ void KeyDecoder::settle(std::vector<Key>& keys) {
       keys.push_back(Key::scan(kAltEsc));
       break;
     case State::kSequence:
-      if (length_ == 0) keys.push_back(*alt_key(ss3_ ? 'O' : '['));
+      cut_sequence(keys);
       break;
     case State::kUtf8:
       if (!alt_) keys.push_back(Key::not_ascii());

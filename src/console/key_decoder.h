@@ -61,14 +61,19 @@ class KeyDecoder {
   void start_character(unsigned char byte, std::vector<Key>& keys);
   void start_sequence(bool ss3);
   void finish_sequence(unsigned char final_byte, std::vector<Key>& keys);
+  // A sequence cut short: ESC [ or ESC O alone was Alt with that key, a
+  // longer one gives nothing.
+  void cut_sequence(std::vector<Key>& keys) const;
+  // No byte has come yet after ESC [ or ESC O: every one is either kept as
+  // a parameter or makes the sequence unknown.
+  bool sequence_empty() const { return param_len_ == 0 && !unknown_; }
 
   State state_ = State::kGround;
   bool alt_ = false;  // an ESC came before the sequence or character
   bool ss3_ = false;  // ESC O rather than ESC [
   int to_skip_ = 0;   // bytes left of a mouse report or a UTF-8 character
-  // The sequence so far: bytes after ESC [ or ESC O, and the parameter bytes
-  // kept; unknown_ once it has intermediates or more parameters than any key.
-  std::size_t length_ = 0;
+  // The parameter bytes of the sequence so far; unknown_ once it has
+  // intermediates or more parameters than any key.
   static constexpr std::size_t kMaxParams = 16;
   char params_[kMaxParams] = {};
   std::size_t param_len_ = 0;

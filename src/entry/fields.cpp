@@ -9,14 +9,6 @@
 namespace entry {
 namespace {
 
-void show_note(console::Console& con, std::string_view note) {
-  using namespace console::colour;
-  con.set_background(kLightGrey);
-  con.set_foreground(kBlack);
-  con.clear();
-  con.write(note);
-}
-
 // Writes the prompt and reads until the text is a valid number.
 double read_number(console::Console& con, std::string_view prompt) {
   for (;;) {
@@ -31,7 +23,7 @@ double read_number(console::Console& con, std::string_view prompt) {
 void enter_field(console::Console& con, model::Design& d, model::Input input) {
   const display::InputRow& row = display::input_row(input);
   screens::select_message_line(con);
-  if (!row.note.empty()) show_note(con, row.note);
+  if (!row.note.empty()) screens::show_notice(con, row.note);
   screens::select_hint_line(con);
   con.write(row.hint);
   screens::select_prompt_line(con);

@@ -5,8 +5,6 @@
 // calculate, show the results, warnings and menus, act on one key.
 #include "flow/program.h"
 
-#include <string_view>
-
 #include "display/data_keys.h"
 #include "display/input_table.h"
 #include "entry/fields.h"
@@ -25,11 +23,6 @@ using display::DataKey;
 using display::KeyAction;
 using model::Design;
 
-constexpr std::string_view kCoilLengthWarning =
-    "  Coil length > 1/3 overall height.  Decreased accuracy near top of antenna.";
-constexpr std::string_view kHeightWarning =
-    "     Overall height has been reduced to 0.24 wavelengths.   Now continue.";
-
 // The introduction, again after B from the last notes page; returns E or Q.
 char start_loop(console::Console& con) {
   char key = 0;
@@ -37,21 +30,6 @@ char start_loop(console::Console& con) {
     key = screens::show_introduction(con);
   } while (key == 'B');
   return key;
-}
-
-void show_warnings(console::Console& con, const Design& d, bool height_lowered) {
-  using namespace console::colour;
-  screens::select_message_line(con);
-  if (model::coil_longer_than_a_third(d)) {
-    con.set_background(kLightGrey);
-    con.set_foreground(kBlack);
-    con.clear();
-    con.write(kCoilLengthWarning);
-  }
-  if (height_lowered) {
-    con.set_foreground(kYellow + kBlink);
-    con.write(kHeightWarning);
-  }
 }
 
 void show_menus(console::Console& con) {
@@ -104,7 +82,8 @@ KeyAction data_screen_pass(console::Console& con, Design& d) {
   const bool height_lowered = model::calculate(d);
   if (height_lowered) screens::echo_input(con, d, model::Input::kHA);  // the reduced height
   screens::show_results(con, d);
-  show_warnings(con, d, height_lowered);
+  screens::show_warnings(
+      con, {.coil_long = model::coil_longer_than_a_third(d), .height_lowered = height_lowered});
   show_menus(con);
   const DataKey key = read_command(con);
   act(con, d, key);

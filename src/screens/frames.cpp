@@ -24,22 +24,29 @@ void place(std::string& line, int col, std::string_view text) {
   line.replace(at, text.size(), text);
 }
 
-std::vector<std::string> header_lines() {
-  std::vector<std::string> lines(kHeaderRows);
-  for (const display::InputRow& row : display::kInputRows) {
-    place(lines[static_cast<std::size_t>(row.echo_row - 1)], row.label_col, row.label);
-  }
+// The lines come from constant tables alone, so each set is built once.
+const std::vector<std::string>& header_lines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> built(kHeaderRows);
+    for (const display::InputRow& row : display::kInputRows) {
+      place(built[static_cast<std::size_t>(row.echo_row - 1)], row.label_col, row.label);
+    }
+    return built;
+  }();
   return lines;
 }
 
-std::vector<std::string> result_lines() {
-  std::vector<std::string> lines(display::kResultAreaRows);
-  for (const display::ResultRow& r : display::kResultRows) {
-    if (!display::has_own_label(r)) continue;
-    std::string& line = lines[static_cast<std::size_t>(r.row - 1)];
-    place(line, display::kCaptionEnd + 1 - static_cast<int>(r.caption.size()), r.caption);
-    place(line, display::kUnitColumn, r.screen_unit);
-  }
+const std::vector<std::string>& result_lines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> built(display::kResultAreaRows);
+    for (const display::ResultRow& r : display::kResultRows) {
+      if (!display::has_own_label(r)) continue;
+      std::string& line = built[static_cast<std::size_t>(r.row - 1)];
+      place(line, display::kCaptionEnd + 1 - static_cast<int>(r.caption.size()), r.caption);
+      place(line, display::kUnitColumn, r.screen_unit);
+    }
+    return built;
+  }();
   return lines;
 }
 
@@ -57,11 +64,11 @@ void write_lines(console::Console& con, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string header_label_line(int row) {
+const std::string& header_label_line(int row) {
   return header_lines()[static_cast<std::size_t>(row - 1)];
 }
 
-std::string result_label_line(int row) {
+const std::string& result_label_line(int row) {
   return result_lines()[static_cast<std::size_t>(row - 1)];
 }
 

@@ -22,9 +22,10 @@ inline constexpr console::Attr kResultLabelAttr{console::colour::kLightCyan, con
                                                 false};
 
 // The label text of row `row` (1-4) of the header area and of row `row`
-// (1-18) of the results area, from column 1, without trailing fill.
-std::string header_label_line(int row);
-std::string result_label_line(int row);
+// (1-18) of the results area, from column 1, without trailing fill. The
+// references stay valid for the whole run.
+const std::string& header_label_line(int row);
+const std::string& result_label_line(int row);
 
 // Selects the header area, light green on red, clears it and writes the four label rows.
 void draw_header_labels(console::Console& con);

@@ -1,5 +1,6 @@
 // Each region is a row range with its colours and whether selecting it
-// clears it; the helpers that end a run and write a heading sit beside them.
+// clears it; the message-line notice and the procedures that end a run and
+// write a heading sit beside them.
 #include "screens/regions.h"
 
 namespace screens {
@@ -41,6 +42,13 @@ void select_hint_line(console::Console& con) {
 }
 void select_prompt_line(console::Console& con) {
   select(con, kPrompt);
+}
+
+void show_notice(console::Console& con, std::string_view text) {
+  con.set_background(kLightGrey);
+  con.set_foreground(kBlack);
+  con.clear();
+  con.write(text);
 }
 
 void clear_for_exit(console::Console& con) {

@@ -1,4 +1,5 @@
-// The data-screen regions: rows, colours, clearing, clear_for_exit and write_heading.
+// The data-screen regions: rows, colours, clearing, the message-line notice,
+// clear_for_exit and write_heading.
 #include "screens/regions.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,21 @@ TEST_F(RegionsTest, EachRegionSelectsItsRowsAndColours) {
     con.go_to(1, r.last - r.first + 2);  // one row past the region: ignored
     EXPECT_EQ(con.where_y(), 1);
   }
+}
+
+TEST_F(RegionsTest, NoticeFillsTheMessageLineBlackOnLightGrey) {
+  select_message_line(con);
+  show_notice(con, " Note");
+  const Attr notice{kBlack, kLightGrey, false};
+  EXPECT_EQ(con.grid().at(1, 23), (Cell{' ', notice}));
+  EXPECT_EQ(con.grid().at(2, 23), (Cell{'N', notice}));
+  EXPECT_EQ(con.grid().at(5, 23), (Cell{'e', notice}));
+  EXPECT_EQ(con.grid().at(6, 23), (Cell{' ', notice}));
+  EXPECT_EQ(con.grid().at(80, 23), (Cell{' ', notice}));
+  EXPECT_EQ(con.grid().at(1, 22).ch, 'x') << "the results area is left alone";
+  EXPECT_EQ(con.grid().at(1, 24).ch, 'x') << "the hint line is left alone";
+  EXPECT_EQ(con.attr(), notice);
+  EXPECT_EQ(con.where_x(), 6);
 }
 
 TEST_F(RegionsTest, ClearForExitClearsTheWholeScreen) {

@@ -1,7 +1,9 @@
 // Each result is written at its place in the results area with its own
 // width and decimals, all from the table of results; a wide value may take
-// the row up to the next field on it.
+// the row up to the next field on it. The texts of the warnings live here.
 #include "screens/results.h"
+
+#include <string_view>
 
 #include "display/real_format.h"
 #include "display/result_table.h"
@@ -12,14 +14,10 @@
 namespace screens {
 namespace {
 
-// The last column a value of `r` may take: before the next field on its row.
-int limit_col(const display::ResultRow& r) {
-  int limit = console::kColumns;
-  for (const display::ResultRow& other : display::kResultRows) {
-    if (other.row == r.row && other.col > r.col && other.col - 1 < limit) limit = other.col - 1;
-  }
-  return limit;
-}
+constexpr std::string_view kCoilLengthWarning =
+    "  Coil length > 1/3 overall height.  Decreased accuracy near top of antenna.";
+constexpr std::string_view kHeightWarning =
+    "     Overall height has been reduced to 0.24 wavelengths.   Now continue.";
 
 }  // namespace
 
@@ -27,9 +25,20 @@ void show_results(console::Console& con, const model::Design& d) {
   select_results_area(con);
   con.set_foreground(console::colour::kYellow);
   for (const display::ResultRow& r : display::kResultRows) {
-    write_value(con, {r.col, r.row, limit_col(r)},
-                display::format_real(r.value(d), r.width, r.decimals), result_label_line(r.row),
-                kResultLabelAttr);
+    const ValueField field{
+        r.col, r.row,
+        limit_col(display::kResultRows, r, &display::ResultRow::col, &display::ResultRow::row)};
+    write_value(con, field, display::format_real(r.value(d), r.width, r.decimals),
+                result_label_line(r.row), kResultLabelAttr);
+  }
+}
+
+void show_warnings(console::Console& con, const Warnings& w) {
+  select_message_line(con);
+  if (w.coil_long) show_notice(con, kCoilLengthWarning);
+  if (w.height_lowered) {
+    con.set_foreground(console::colour::kYellow + console::colour::kBlink);
+    con.write(kHeightWarning);
   }
 }
 

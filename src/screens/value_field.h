@@ -8,6 +8,8 @@
 // a wider one behind.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "console/console.h"
@@ -29,5 +31,20 @@ struct ValueField {
 // current attribute is left as it was.
 void write_value(console::Console& con, const ValueField& field, std::string_view text,
                  std::string_view label_line, console::Attr label_attr);
+
+// The limit_col of the field of `entry`, one of `table`'s entries, each of
+// which places its field at the members `col` and `row`: the column before
+// the next field to its right on its row, else the row's last column.
+template <typename Entry, std::size_t N>
+constexpr int limit_col(const std::array<Entry, N>& table, const Entry& entry, int Entry::*col,
+                        int Entry::*row) {
+  int limit = console::kColumns;
+  for (const Entry& other : table) {
+    if (other.*row == entry.*row && other.*col > entry.*col && other.*col - 1 < limit) {
+      limit = other.*col - 1;
+    }
+  }
+  return limit;
+}
 
 }  // namespace screens

@@ -1,5 +1,5 @@
-# Helpers for end-to-end tests that run a real binary in a tmux pane of a
-# given size and read the screen back with capture-pane.
+# Shell functions for end-to-end tests that run a real binary in a tmux pane
+# of a given size and read the screen back with capture-pane.
 # Usage: source lib.sh; e2e_start "cmd ..." [cols rows [TERM]]; ...; e2e_end
 set -euo pipefail
 
@@ -61,17 +61,12 @@ e2e_timed_out() {
 }
 
 screen_has() { e2e_screen | grep -qF -- "$1"; }
-screen_lacks() { ! screen_has "$1"; }
 row_matches() { e2e_row "$1" | grep -qE -- "$2"; }
 screen_is() { [ "$(e2e_screen)" = "$1" ]; }
 
 # Waits until the screen contains the fixed string $1 (up to $2 s, default 5).
 e2e_wait_for() {
   E2E_LIMIT=${2:-5} e2e_poll screen_has "$1" || e2e_timed_out "$1"
-}
-# Waits until the fixed string $1 is no longer on the screen.
-e2e_wait_gone() {
-  E2E_LIMIT=${2:-5} e2e_poll screen_lacks "$1" || e2e_timed_out "no more [$1]"
 }
 # Waits until screen row $1 matches the extended regular expression $2.
 e2e_wait_row() {
@@ -115,25 +110,21 @@ e2e_process_gone() {
 # The worked example's eight inputs, in entry order.
 E2E_WORKED_EXAMPLE="3 25 10 100 50 50 10 7"
 
-# From the introduction page, enters a design (default: the worked example)
-# and waits for the data screen's menu.
+# From the introduction page, enters the worked example and waits for the
+# data screen's menu.
 e2e_enter_design() {
   local value
   e2e_wait_for "Program Name: QUENDRAL.exe"
   e2e_type "E"
   e2e_wait_for "Enter overall antenna height"
-  for value in ${1:-$E2E_WORKED_EXAMPLE}; do e2e_type "$value"$'\r'; done
+  for value in $E2E_WORKED_EXAMPLE; do e2e_type "$value"$'\r'; done
   e2e_wait_for "I(ntroduction) or Q(uit)"
 }
 
-# Waits for the program to end and prints its exit code.
+# Waits for the program to end (up to 5 s) and prints its exit code, or
+# "timeout".
 e2e_exit_code() {
-  local limit=${1:-5} i
-  for ((i = 0; i < limit * 20; i++)); do
-    if [ -s "$E2E_DIR/rc" ]; then cat "$E2E_DIR/rc"; return 0; fi
-    sleep 0.05
-  done
-  echo "timeout"
+  if e2e_poll test -s "$E2E_DIR/rc"; then cat "$E2E_DIR/rc"; else echo "timeout"; fi
 }
 
 check() {

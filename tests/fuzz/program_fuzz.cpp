@@ -141,25 +141,6 @@ NOT_FUZZED void check_area_row(const console::Grid& grid, int screen_row, const 
   }
 }
 
-// The label lines, built once.
-NOT_FUZZED const std::string& header_line(int row) {
-  static const std::vector<std::string> lines = [] {
-    std::vector<std::string> v;
-    for (int r = 1; r <= 4; ++r) v.push_back(screens::header_label_line(r));
-    return v;
-  }();
-  return lines[static_cast<std::size_t>(row - 1)];
-}
-
-NOT_FUZZED const std::string& result_line(int row) {
-  static const std::vector<std::string> lines = [] {
-    std::vector<std::string> v;
-    for (int r = 1; r <= display::kResultAreaRows; ++r) v.push_back(screens::result_label_line(r));
-    return v;
-  }();
-  return lines[static_cast<std::size_t>(row - 1)];
-}
-
 NOT_FUZZED int limit_of(int col, int next_col) {
   return next_col > col ? next_col - 1 : console::kColumns;
 }
@@ -176,7 +157,7 @@ NOT_FUZZED void check_header(const console::Grid& grid, const model::Design& d) 
     if (count != 2) fail();
     fields[0].limit = limit_of(fields[0].col, fields[1].col);
     fields[1].limit = limit_of(fields[1].col, fields[0].col);
-    check_area_row(grid, row, header_line(row), fields, count);
+    check_area_row(grid, row, screens::header_label_line(row), fields, count);
   }
 }
 
@@ -190,12 +171,12 @@ NOT_FUZZED void check_results(const console::Grid& grid, const model::Design& d)
     for (int i = 0; i < count; ++i) {
       fields[i].limit = limit_of(fields[i].col, count == 2 ? fields[1 - i].col : 0);
     }
-    check_area_row(grid, row + 4, result_line(row), fields, count);
+    check_area_row(grid, row + 4, screens::result_label_line(row), fields, count);
   }
 }
 
 NOT_FUZZED bool on_data_screen(const console::Grid& grid) {
-  return shows_label(grid, 1, header_line(1), 1, 26);
+  return shows_label(grid, 1, screens::header_label_line(1), 1, 26);
 }
 
 // An input not yet entered is NaN; an entered one is finite and within its
