@@ -14,7 +14,6 @@ namespace cli {
 namespace {
 
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
-constexpr double kQuarterWave = 75;    // m MHz: the tallest antenna evaluate_at takes
 constexpr double kShortestTop = 1e-3;  // of the top section's length
 constexpr double kFirstStep = 1e-6;    // of the height
 constexpr double kLargestStep = 1e-2;  // of the height
@@ -45,7 +44,7 @@ double top_change_for_resonance(const model::Design& d, const model::FixedCoil& 
   model::search::Walk w;
   w.first = (up ? kFirstStep : -kFirstStep) * d.HA;
   w.max_ratio = kLargestStep / kFirstStep;
-  w.limit = up ? kQuarterWave / d.F - d.HA : -(1 - kShortestTop) * d.L2;
+  w.limit = up ? model::kQuarterWaveHeightFrequency / d.F - d.HA : -(1 - kShortestTop) * d.L2;
   if (up ? !(w.limit > 0) : !(w.limit < 0)) return kUndefined;
   auto rising = [up](const model::search::Bracket& b) {
     const double shorter = up ? b.g_near : b.g_far, longer = up ? b.g_far : b.g_near;

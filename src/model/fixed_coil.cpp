@@ -19,7 +19,6 @@ using guarded::kUndefined;
 using guarded::quot;
 using guarded::root;
 
-constexpr double kQuarterWave = 75;    // HA f above it (m MHz): taller than a quarter wave
 constexpr double kFirstStep = 1e-6;    // of the quantity searched
 constexpr double kLargestStep = 1e-2;  // of the quantity searched
 constexpr double kFrequencyReach = 2;  // a resonance within F / 2 .. 2 F
@@ -121,7 +120,8 @@ FixedCoil coil_with_inductance(const Design& d, double UHC) {
 
 Design evaluate_at(const Design& d, const FixedCoil& coil, double f) {
   Design e = d;
-  const bool valid = std::isgreater(f, 0.0) && !std::isgreater(d.HA * f, kQuarterWave);
+  const bool valid =
+      std::isgreater(f, 0.0) && !std::isgreater(d.HA * f, kQuarterWaveHeightFrequency);
   e.F = valid ? f : kUndefined;
   set_frequency(e);
   electrical_lengths(e);

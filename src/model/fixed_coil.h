@@ -50,6 +50,11 @@ FixedCoil coil_with_turns(const Design& d, double N);
 // > 0): N = d.N sqrt(UHC / d.UHC), and UHC exactly as given.
 FixedCoil coil_with_inductance(const Design& d, double UHC);
 
+// HA f (m MHz) above which the antenna is taller than a quarter wavelength
+// at f and the line model's clamped tangents no longer hold: evaluate_at
+// gives no figures there.
+inline constexpr double kQuarterWaveHeightFrequency = 75;
+
 // The antenna of calculated design `d` (its inputs and geometry) built with
 // `coil`, evaluated at f (MHz). Returns the Design state at f: F = f and
 // OMEGA, LAMBDA, A1, A2, XSELF, RCOIL (times sqrt(f / coil.F)), XL (times
@@ -58,7 +63,7 @@ FixedCoil coil_with_inductance(const Design& d, double UHC);
 // inputs, HC, L1, L2, ZO1 and ZO2 of `d`. At f = d.F with designed_coil(d) every
 // member equals d's bit for bit. Every member evaluated at f is NaN when f is
 // not positive or the antenna is taller than a quarter wavelength at f
-// (HA f > 75), where the line model's clamped tangents no longer hold; RR
+// (HA f above kQuarterWaveHeightFrequency); RR
 // and what follows from it are NaN where the coil works above its
 // self-resonance (radiation_resistance).
 Design evaluate_at(const Design& d, const FixedCoil& coil, double f);
