@@ -19,19 +19,8 @@ using guarded::kUndefined;
 using guarded::quot;
 using guarded::root;
 
-constexpr double kFirstStep = 1e-6;    // of the quantity searched
-constexpr double kLargestStep = 1e-2;  // of the quantity searched
 constexpr double kFrequencyReach = 2;  // a resonance within F / 2 .. 2 F
 constexpr double kTurnsReach = 4;      // a coil within N / 4 .. 4 N
-
-// A walk from x0 towards `limit`, in steps of kFirstStep to kLargestStep of x0.
-search::Walk walk_towards(double x0, double limit) {
-  search::Walk w;
-  w.first = (limit > x0 ? kFirstStep : -kFirstStep) * x0;
-  w.max_ratio = kLargestStep / kFirstStep;
-  w.limit = limit;
-  return w;
-}
 
 // The first root of g walking from x0 towards `limit` at which g rises with
 // x (a zero of a reactance, not a pole), or NaN.
@@ -42,7 +31,7 @@ double rising_root_towards(G&& g, double x0, double limit) {
     const double below = up ? b.g_near : b.g_far, above = up ? b.g_far : b.g_near;
     return below <= 0 && above >= 0;
   };
-  const auto b = search::walk_to_sign_change(g, x0, walk_towards(x0, limit), rising);
+  const auto b = search::walk_to_sign_change(g, x0, search::walk_towards(x0, limit), rising);
   if (!b) return kUndefined;
   const double x = search::bisect(g, *b);
   // Guard: a bracket about a pole would bisect to a huge |g|.

@@ -17,9 +17,7 @@ using guarded::kUndefined;
 using guarded::root;
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kFirstStep = 1e-6;    // of the design's inductance
-constexpr double kLargestStep = 1e-2;  // of the design's inductance
-constexpr double kCoilReach = 4;       // a coil within UHC / 4 .. 4 UHC
+constexpr double kCoilReach = 4;  // a coil within UHC / 4 .. 4 UHC
 
 using cplx = std::complex<double>;
 
@@ -61,11 +59,8 @@ cplx feed_with_inductance(const Design& d, double UHC) {
 // with turns added, an inductor with turns removed.
 std::optional<MatchOption> coil_made_match(const Design& d, double z0, int direction) {
   auto excess = [&](double UHC) { return (1.0 / feed_with_inductance(d, UHC)).real() - 1 / z0; };
-  search::Walk w;
-  w.first = direction * kFirstStep * d.UHC;
-  w.max_ratio = kLargestStep / kFirstStep;
-  w.limit = direction > 0 ? d.UHC * kCoilReach : d.UHC / kCoilReach;
-  const auto b = search::walk_to_sign_change(excess, d.UHC, w);
+  const double limit = direction > 0 ? d.UHC * kCoilReach : d.UHC / kCoilReach;
+  const auto b = search::walk_to_sign_change(excess, d.UHC, search::walk_towards(d.UHC, limit));
   if (!b) return std::nullopt;
   MatchOption m;
   m.coil = coil_with_inductance(d, search::bisect(excess, *b));
