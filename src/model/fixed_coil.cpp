@@ -21,21 +21,28 @@ using guarded::root;
 
 constexpr double kFrequencyReach = 2;  // a resonance within F / 2 .. 2 F
 constexpr double kTurnsReach = 4;      // a coil within N / 4 .. 4 N
+constexpr double kShortestTop = 1e-3;  // of the top section's length
 
-// The first root of g walking from x0 towards `limit` at which g rises with
+// The first root of g met walking from x0 as `w` says at which g rises with
 // x (a zero of a reactance, not a pole), or NaN.
 template <class G>
-double rising_root_towards(G&& g, double x0, double limit) {
-  const bool up = limit > x0;
+double rising_root(G&& g, double x0, const search::Walk& w) {
+  const bool up = w.limit > x0;
   auto rising = [up](const search::Bracket& b) {
     const double below = up ? b.g_near : b.g_far, above = up ? b.g_far : b.g_near;
     return below <= 0 && above >= 0;
   };
-  const auto b = search::walk_to_sign_change(g, x0, search::walk_towards(x0, limit), rising);
+  const auto b = search::walk_to_sign_change(g, x0, w, rising);
   if (!b) return kUndefined;
   const double x = search::bisect(g, *b);
   // Guard: a bracket about a pole would bisect to a huge |g|.
   return std::fabs(g(x)) <= std::fmax(std::fabs(b->g_near), std::fabs(b->g_far)) ? x : kUndefined;
+}
+
+// The first rising root of g walking from x0 towards `limit`, or NaN.
+template <class G>
+double rising_root_towards(G&& g, double x0, double limit) {
+  return rising_root(g, x0, search::walk_towards(x0, limit));
 }
 
 // The root of g nearest x0 within x0 / reach .. x0 reach at which g rises
@@ -141,6 +148,27 @@ double resonance_khz_per_turn(const Design& d) {
   const double up = resonance(d, coil_with_turns(d, d.N + 0.5));
   const double down = resonance(d, coil_with_turns(d, d.N - 0.5));
   return (up - down) * 1000;
+}
+
+Design with_top_change(const Design& d, double delta) {
+  Design e = d;
+  e.L2 = d.L2 + delta;
+  e.HA = d.HA + delta;
+  if (!(e.L2 > 0)) e.L2 = kUndefined;
+  e.ZO2 = section_impedance(e.L2, e.DIA2);
+  return e;
+}
+
+double top_change_for_resonance(const Design& d, const FixedCoil& coil) {
+  auto g = [&](double delta) { return evaluate_at(with_top_change(d, delta), coil, d.F).XIN; };
+  const double g0 = g(0);
+  if (std::isnan(g0)) return kUndefined;
+  if (g0 == 0) return 0;
+  const bool up = g0 < 0;  // a longer top raises the reactance
+  const double limit = up ? kQuarterWaveHeightFrequency / d.F - d.HA : -(1 - kShortestTop) * d.L2;
+  if (up ? !(limit > 0) : !(limit < 0)) return kUndefined;
+  // Steps of the height, from no change.
+  return rising_root(g, 0.0, search::walk_towards(0.0, limit, d.HA));
 }
 
 double antenna_q(const Design& d) {

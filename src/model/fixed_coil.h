@@ -6,7 +6,8 @@
 // the feedpoint impedance, the radiation resistance (the coil's
 // self-resonance fixed), the conductor loss and the ground loss follow as in
 // the design calculation. A coil with turns added or removed, or of another
-// wire, is evaluated the same way. Pure, no I/O.
+// wire, is evaluated the same way, and so is the antenna with its top
+// section lengthened or cut. Pure, no I/O.
 #pragma once
 
 #include <complex>
@@ -91,6 +92,20 @@ double turns_resonant_at(const Design& d, double f);
 // (negative: adding turns lowers it): the resonances with d.N + 1/2 and
 // d.N - 1/2 turns, differenced. NaN when either is NaN.
 double resonance_khz_per_turn(const Design& d);
+
+// Design `d` with its top section lengthened by `delta` m (shortened for a
+// negative one): the coil stays where it is, the height HA and the top
+// section's length L2 and characteristic impedance ZO2 change. NaN L2 and
+// ZO2 when the top section would not be positive.
+Design with_top_change(const Design& d, double delta);
+
+// The change of the top section (m) with which the antenna of `d` built
+// with `coil` resonates at the design frequency d.F: the XIN zero nearest
+// no change, rising with the length, found to the last bit. NaN when no top
+// section from a thousandth of its length up to the quarter-wave height at
+// d.F does, or XIN at d.F with no change is NaN. `trim` of a measured
+// resonance: the top change that keeps the turns as built.
+double top_change_for_resonance(const Design& d, const FixedCoil& coil);
 
 // The antenna's Q at the resonance of its designed coil: f0 |dZ/df| / (2 R)
 // of the feedpoint impedance (Yaghjian and Best), see impedance_q. NaN when
