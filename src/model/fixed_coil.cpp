@@ -171,11 +171,14 @@ double top_change_for_resonance(const Design& d, const FixedCoil& coil) {
   return rising_root(g, 0.0, search::walk_towards(0.0, limit, d.HA));
 }
 
-double antenna_q(const Design& d) {
-  const FixedCoil coil = designed_coil(d);
-  const double f0 = resonance(d, coil);
+double antenna_q_at(const Design& d, const FixedCoil& coil, double f0) {
   if (std::isnan(f0)) return kUndefined;
   return impedance_q([&](double f) { return feed_impedance(evaluate_at(d, coil, f)); }, f0);
+}
+
+double antenna_q(const Design& d) {
+  const FixedCoil coil = designed_coil(d);
+  return antenna_q_at(d, coil, resonance(d, coil));
 }
 
 }  // namespace model

@@ -107,9 +107,13 @@ Design with_top_change(const Design& d, double delta);
 // resonance: the top change that keeps the turns as built.
 double top_change_for_resonance(const Design& d, const FixedCoil& coil);
 
-// The antenna's Q at the resonance of its designed coil: f0 |dZ/df| / (2 R)
-// of the feedpoint impedance (Yaghjian and Best), see impedance_q. NaN when
-// there is no resonance.
+// The Q at f0 (MHz, a resonance of the antenna of `d` built with `coil`):
+// f0 |dZ/df| / (2 R) of the feedpoint impedance (Yaghjian and Best), see
+// impedance_q. NaN when f0 is NaN.
+double antenna_q_at(const Design& d, const FixedCoil& coil, double f0);
+
+// The antenna's Q at the resonance of its designed coil, antenna_q_at that
+// resonance. NaN when there is no resonance.
 double antenna_q(const Design& d);
 
 }  // namespace model
