@@ -136,22 +136,6 @@ MatchKind match_kind(cplx z, double z0) {
   return R <= z0 ? MatchKind::series_on_antenna_side : MatchKind::shunt_on_antenna_side;
 }
 
-const char* match_reason(MatchKind kind) {
-  switch (kind) {
-    case MatchKind::already_matched:
-      return "the feedpoint impedance is the feeder's: no network is needed";
-    case MatchKind::series_on_antenna_side:
-      return "the feedpoint resistance is below the feeder's impedance: the series element goes "
-             "on the antenna's side and the shunt element across the feeder";
-    case MatchKind::shunt_on_antenna_side:
-      return "the feedpoint resistance is above the feeder's impedance: the shunt element goes "
-             "across the antenna and the series element on the feeder's side";
-    case MatchKind::not_possible:
-      break;
-  }
-  return "the feedpoint resistance is not positive or not known: no network can match it";
-}
-
 LNetwork l_network(cplx z, double z0, double F) {
   LNetwork n;
   switch (match_kind(z, z0)) {
