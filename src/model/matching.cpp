@@ -25,15 +25,18 @@ bool finite(cplx z) {
   return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
 
-// The admittance of a shunt element at f; zero for none (an open circuit).
-cplx shunt_admittance(const Element& e, double F, double f, ComponentQ q) {
-  if (e.part == Part::none) return std::isnan(e.X) ? cplx(kUndefined, kUndefined) : cplx(0, 0);
-  return 1.0 / element_impedance(e, F, f, e.part == Part::inductor ? q.inductor : q.capacitor);
-}
-
+// The impedance of a series element at f; zero for none (a short circuit),
+// NaN for an undefined one.
 cplx series_impedance(const Element& e, double F, double f, ComponentQ q) {
   if (e.part == Part::none) return std::isnan(e.X) ? cplx(kUndefined, kUndefined) : cplx(0, 0);
   return element_impedance(e, F, f, e.part == Part::inductor ? q.inductor : q.capacitor);
+}
+
+// The admittance of a shunt element at f; zero for none (an open circuit),
+// NaN for an undefined one.
+cplx shunt_admittance(const Element& e, double F, double f, ComponentQ q) {
+  const cplx z = series_impedance(e, F, f, q);
+  return e.part == Part::none ? z : 1.0 / z;
 }
 
 Element undefined_element() {
