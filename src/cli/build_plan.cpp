@@ -32,9 +32,7 @@ Winding winding_of(const WireSize* wire, double N) {
 
 // The design redone with coil diameter `cd` (mm), nothing else changed.
 model::Design with_coil_dia(const model::Design& d, double cd) {
-  model::Design e = model::design_with({d.HA, d.DIA1, d.DIA2, d.CL, cd, d.K, d.RG, d.F});
-  model::calculate(e);
-  return e;
+  return model::design_for({d.HA, d.DIA1, d.DIA2, d.CL, cd, d.K, d.RG, d.F});
 }
 
 std::string text(double value) {
@@ -185,7 +183,6 @@ std::string winding_fit(const BuildPlan& p, const model::Design& d) {
 BuildPlan plan_build(const model::Design& d, const BuildOptions& options) {
   BuildPlan p;
   p.design_turns = d.N;
-  p.design_wire = d.WIREDIA;
   p.tubing = std::isgreater(d.WIREDIA, kTubingAbove);
   const auto table = p.tubing ? tube_sizes(options.system) : wire_sizes(options.system);
   const NearestSizes sizes = nearest_sizes(table, d.WIREDIA);

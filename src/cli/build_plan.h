@@ -39,7 +39,6 @@ struct Winding {
 struct BuildPlan {
   // The design, as calculated; every figure below belongs to it.
   double design_turns = 0;    // N, unrounded
-  double design_wire = 0;     // mm, WIREDIA
   bool tubing = false;        // WIREDIA above kTubingAbove: wound from tube
   bool beyond_table = false;  // no standard size near WIREDIA
   Winding nearest;            // the nearest standard size, whole turns

@@ -202,13 +202,14 @@ std::vector<std::size_t> outer_axes(const Problem& problem, std::size_t inner) {
   return outer;
 }
 
-struct Seed {
+// A point of the search and its score.
+struct Found {
   Point p;
-  double score;
+  double score = -kInfinity;
 };
 
 // Local maxima of a grid over the outer inputs, best first, at most kSeeds.
-std::vector<Seed> grid_seeds(const Problem& problem, std::size_t inner) {
+std::vector<Found> grid_seeds(const Problem& problem, std::size_t inner) {
   const std::vector<std::size_t> outer = outer_axes(problem, inner);
   std::vector<int> counts;
   for (std::size_t a : outer) {
@@ -252,17 +253,12 @@ std::vector<Seed> grid_seeds(const Problem& problem, std::size_t inner) {
   }
   std::sort(maxima.begin(), maxima.end(),
             [&](std::size_t x, std::size_t y) { return scores[x] > scores[y]; });
-  std::vector<Seed> seeds;
+  std::vector<Found> seeds;
   for (std::size_t k = 0; k < maxima.size() && k < kSeeds; ++k) {
     seeds.push_back({points[maxima[k]], scores[maxima[k]]});
   }
   return seeds;
 }
-
-struct Found {
-  Point p;
-  double score = -kInfinity;
-};
 
 // The simplex over the outer inputs from `seed`, `inner` at its best.
 Found climb(const Problem& problem, const Point& seed, std::size_t inner) {
@@ -333,7 +329,7 @@ Found search(const Problem& problem) {
     return best;
   }
   const std::size_t inner = problem.size() - 1;
-  for (const Seed& seed : grid_seeds(problem, inner)) {
+  for (const Found& seed : grid_seeds(problem, inner)) {
     const Found f = climb(problem, seed.p, inner);
     if (f.score > best.score) best = f;
   }

@@ -13,7 +13,6 @@ namespace cli {
 namespace {
 
 constexpr auto kRG = static_cast<std::size_t>(model::Input::kRG);
-constexpr double kQuarterWave = 75;  // m MHz: the tallest antenna the line model takes
 
 std::string below_message(double measured, const model::Design& d, double own) {
   return "--measured-r: " + note_text(measured) + " ohm is below the antenna's own resistance of " +
@@ -29,7 +28,7 @@ model::Design measured_antenna(const model::Design& d, std::optional<double> f) 
 
 model::Design antenna_resonant_at(const model::Design& d, double f) {
   if (std::isnan(d.N)) return model::evaluate_at(d, model::designed_coil(d), f);
-  if (d.HA * f > kQuarterWave) {
+  if (d.HA * f > model::kQuarterWaveHeightFrequency) {
     throw UsageError("--measured-freq: at " + note_text(f) + " MHz the antenna is taller than a " +
                      "quarter wave, beyond the model");
   }

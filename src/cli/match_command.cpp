@@ -90,7 +90,7 @@ std::string heading(const model::Design& d, const model::Match& m, const MatchCo
   return "Match to " + note_text(c.z0) + " ohms at " + note_text(d.F) + " MHz, " +
          note_text(c.power) + " W, Q " + note_text(c.q.inductor) + " (coils) and " +
          note_text(c.q.capacitor) + " (capacitors)\n" + "Feedpoint " +
-         impedance_text(m.separate.Z_ant) + ": " + model::match_reason(m.kind) + ".\n";
+         impedance_text(m.separate.Z_ant) + ": " + match_reason(m.kind) + ".\n";
 }
 
 // A line when a network for a low feedpoint resistance is not found.
@@ -164,7 +164,7 @@ std::string match_json(const model::Design& d, const model::Match& m, const Matc
                   {"feed-r", json_number(m.separate.Z_ant.real())},
                   {"feed-x", json_number(m.separate.Z_ant.imag())},
                   {"kind", kind_name(m.kind)},
-                  {"reason", model::match_reason(m.kind)},
+                  {"reason", match_reason(m.kind)},
                   {"networks", std::move(networks)}};
   return json_text(doc);
 }

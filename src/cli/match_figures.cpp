@@ -75,6 +75,22 @@ std::string_view kind_name(model::MatchKind kind) {
   return "not-possible";
 }
 
+const char* match_reason(model::MatchKind kind) {
+  switch (kind) {
+    case model::MatchKind::already_matched:
+      return "the feedpoint impedance is the feeder's: no network is needed";
+    case model::MatchKind::series_on_antenna_side:
+      return "the feedpoint resistance is below the feeder's impedance: the series element goes "
+             "on the antenna's side and the shunt element across the feeder";
+    case model::MatchKind::shunt_on_antenna_side:
+      return "the feedpoint resistance is above the feeder's impedance: the shunt element goes "
+             "across the antenna and the series element on the feeder's side";
+    case model::MatchKind::not_possible:
+      break;
+  }
+  return "the feedpoint resistance is not positive or not known: no network can match it";
+}
+
 std::vector<MatchFigure> match_figures(const model::Design& d, const model::Match& m,
                                        const model::MatchOption& o, const MatchConditions& c) {
   const model::MatchPower mp = model::match_power(d, o, c.q, c.power);

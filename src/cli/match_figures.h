@@ -3,7 +3,9 @@
 // is), the antenna's own feedpoint impedance, each component (reactance at
 // F, inductance or capacitance, RMS voltage, current and loss at the
 // transmit power), what the feeder sees, the loss in the network in watts
-// and dB, and the efficiency from the feeder.
+// and dB, and the efficiency from the feeder. The names of the parts,
+// layouts and kinds of match, and the sentence that says why a kind is
+// used, go with them.
 #pragma once
 
 #include <string>
@@ -46,5 +48,8 @@ std::string_view layout_name(model::Layout layout);
 // "already-matched", "series-on-antenna-side", "shunt-on-antenna-side" or
 // "not-possible".
 std::string_view kind_name(model::MatchKind kind);
+
+// One sentence saying why the network of that kind is used, or why none.
+const char* match_reason(model::MatchKind kind);
 
 }  // namespace cli

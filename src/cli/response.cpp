@@ -9,14 +9,12 @@
 #include <charconv>
 #include <cmath>
 #include <complex>
-#include <limits>
 
 #include "model/fixed_coil.h"
 
 namespace cli {
 namespace {
 
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 // Half the default span is at least this many times the wider side of the
 // 3:1 band.
 constexpr double kSpanMargin = 1.25;
@@ -66,10 +64,6 @@ double round_span(double value, bool down) {
   return best;
 }
 
-std::complex<double> antenna_z(const model::Design& d, const model::MatchOption& m, double f) {
-  return model::feed_impedance(model::evaluate_at(d, m.coil, f));
-}
-
 }  // namespace
 
 ResponseRow response_row(const model::Design& d, const model::MatchOption& m, double z0, double f) {
@@ -96,9 +90,7 @@ ResponseSummary response_summary(const model::Design& d, const model::MatchOptio
     s.bands[i] = model::swr_band(matched_swr, d.F, kSwrLevels[i]);
   }
   s.resonance = model::resonance(d, m.coil);
-  s.q = std::isnan(s.resonance)
-            ? kUndefined
-            : model::impedance_q([&](double f) { return antenna_z(d, m, f); }, s.resonance);
+  s.q = model::antenna_q_at(d, m.coil, s.resonance);
   return s;
 }
 

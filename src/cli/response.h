@@ -13,13 +13,14 @@
 
 #include "model/bandwidth.h"
 #include "model/design.h"
+#include "model/fixed_coil.h"
 #include "model/matching.h"
 
 namespace cli {
 
-// HA f (m MHz) above which the antenna is taller than a quarter wavelength
-// and the model's line sections give no figures.
-inline constexpr double kQuarterWaveHeightFrequency = 75;
+// The model's quarter-wave limit of HA f (m MHz): above it the rows have no
+// figures.
+using model::kQuarterWaveHeightFrequency;
 
 inline constexpr int kDefaultResponsePoints = 101;
 inline constexpr int kMinResponsePoints = 2;

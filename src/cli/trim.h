@@ -28,15 +28,4 @@ struct TrimFit {
 // a thousandth of its length to the quarter-wave height does.
 TrimFit fit_trim(const model::Design& d, double measured);
 
-// Design `d` with its top section lengthened by `delta` m (shortened for a
-// negative one): the coil stays where it is, the height and the top
-// section's length and characteristic impedance change. NaN geometry when
-// the top section would not be positive.
-model::Design with_top_change(const model::Design& d, double delta);
-
-// The change of the top section (m) with which the antenna of `d` built
-// with `coil` resonates at the design frequency d.F: the XIN zero nearest
-// no change, rising with the length. NaN when none as fit_trim says.
-double top_change_for_resonance(const model::Design& d, const model::FixedCoil& coil);
-
 }  // namespace cli

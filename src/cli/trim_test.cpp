@@ -45,7 +45,7 @@ TEST(Trim, RoundTripThroughTheFixedCoilModel) {
       // the antenna resonates at the design frequency again.
       ASSERT_TRUE(std::isfinite(t.top_change));
       EXPECT_EQ(n<0, t.top_change> 0);  // fewer turns, a longer top
-      const model::Design trimmed = with_top_change(d, t.top_change / 1000);
+      const model::Design trimmed = model::with_top_change(d, t.top_change / 1000);
       EXPECT_NEAR(model::resonance(trimmed, model::coil_with_turns(d, d.N + n)), d.F, 1e-9 * d.F);
       EXPECT_NEAR(t.top_length, d.L2 + t.top_change / 1000, 1e-12);
     }
@@ -104,18 +104,6 @@ TEST(Trim, UnreachableMeasurements) {
   EXPECT_TRUE(std::isnan(tall.top_change));
   // At 1.5 MHz only a coil of more than 4 times the turns would do.
   EXPECT_TRUE(std::isnan(fit_trim(d, 1.5).turns_to_add));
-}
-
-TEST(Trim, TopChangeKeepsTheCoilWhereItIs) {
-  const model::Design d = model::design_for(testutil::kWorkedExample);
-  const model::Design e = with_top_change(d, 0.25);
-  EXPECT_DOUBLE_EQ(e.HA, 3.25);
-  EXPECT_DOUBLE_EQ(e.L2, 1.70);
-  EXPECT_EQ(e.HC, d.HC);
-  EXPECT_EQ(e.L1, d.L1);
-  EXPECT_GT(e.ZO2, d.ZO2);
-  EXPECT_EQ(with_top_change(d, 0).ZO2, d.ZO2);
-  EXPECT_TRUE(std::isnan(with_top_change(d, -d.L2).ZO2));
 }
 
 }  // namespace

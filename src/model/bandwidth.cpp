@@ -12,19 +12,14 @@ namespace {
 
 using guarded::kUndefined;
 
-constexpr double kFirstStep = 1e-6;  // of the centre frequency
-constexpr double kLargestStep = 1e-2;
 constexpr double kQStep = 1e-5;  // of f0, either side
 
 // The edge of the band on one side of centre (direction -1 or +1).
 double band_edge(const std::function<double(double)>& swr_at, double centre, double level,
                  double reach, int direction) {
   auto over = [&](double f) { return swr_at(f) - level; };
-  search::Walk w;
-  w.first = direction * kFirstStep * centre;
-  w.max_ratio = kLargestStep / kFirstStep;
-  w.limit = direction > 0 ? centre * reach : centre / reach;
-  const auto b = search::walk_to_sign_change(over, centre, w);
+  const double limit = direction > 0 ? centre * reach : centre / reach;
+  const auto b = search::walk_to_sign_change(over, centre, search::walk_towards(centre, limit));
   return b ? search::bisect(over, *b) : kUndefined;
 }
 

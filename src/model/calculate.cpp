@@ -56,10 +56,8 @@ void place_coil(Design& d) {
 // The two sections as lines; returns the reactance the coil must present so
 // that the lower section's input reactance is zero.
 double required_reactance(Design& d) {
-  double A = quot(d.L1 * 2000, d.DIA1);
-  d.ZO1 = conductor_bracket(A) * 60;
-  A = quot(d.L2 * 2000, d.DIA2);
-  d.ZO2 = conductor_bracket(A) * 60;
+  d.ZO1 = section_impedance(d.L1, d.DIA1);
+  d.ZO2 = section_impedance(d.L2, d.DIA2);
   electrical_lengths(d);
   return quot(d.ZO2, clamped_tangent(d.A2)) - d.ZO1 * clamped_tangent(d.A1);
 }
@@ -97,6 +95,10 @@ double conductor_bracket(double x) {
   // Invariant: b > 0 for x > 0; a zero or infinite b comes only from overflow
   // or total cancellation at extreme x.
   return std::isfinite(b) && b > 0 ? b : kUndefined;
+}
+
+double section_impedance(double length, double dia) {
+  return conductor_bracket(quot(length * 2000, dia)) * 60;
 }
 
 void coil_self_capacitance(Design& d) {

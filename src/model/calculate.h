@@ -30,6 +30,12 @@ double cube(double P);
 // positive, is NaN, or is so large or small that the expression overflows.
 double conductor_bracket(double x);
 
+// The characteristic impedance (ohm) of a line section `length` m long of a
+// conductor `dia` mm across: 60 times conductor_bracket of its
+// length-to-radius ratio, length * 2000 / dia. NaN when dia is zero or the
+// ratio is not one conductor_bracket takes.
+double section_impedance(double length, double dia);
+
 // Sets PF (pF) and XSELF (ohm) from CL, CD (mm) and OMEGA (rad/us).
 // Needs CL, CD and OMEGA positive; otherwise both may be NaN.
 void coil_self_capacitance(Design& d);

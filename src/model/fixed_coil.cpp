@@ -19,35 +19,30 @@ using guarded::kUndefined;
 using guarded::quot;
 using guarded::root;
 
-constexpr double kQuarterWave = 75;    // HA f above it (m MHz): taller than a quarter wave
-constexpr double kFirstStep = 1e-6;    // of the quantity searched
-constexpr double kLargestStep = 1e-2;  // of the quantity searched
 constexpr double kFrequencyReach = 2;  // a resonance within F / 2 .. 2 F
 constexpr double kTurnsReach = 4;      // a coil within N / 4 .. 4 N
+constexpr double kShortestTop = 1e-3;  // of the top section's length
 
-// A walk from x0 towards `limit`, in steps of kFirstStep to kLargestStep of x0.
-search::Walk walk_towards(double x0, double limit) {
-  search::Walk w;
-  w.first = (limit > x0 ? kFirstStep : -kFirstStep) * x0;
-  w.max_ratio = kLargestStep / kFirstStep;
-  w.limit = limit;
-  return w;
-}
-
-// The first root of g walking from x0 towards `limit` at which g rises with
+// The first root of g met walking from x0 as `w` says at which g rises with
 // x (a zero of a reactance, not a pole), or NaN.
 template <class G>
-double rising_root_towards(G&& g, double x0, double limit) {
-  const bool up = limit > x0;
+double rising_root(G&& g, double x0, const search::Walk& w) {
+  const bool up = w.limit > x0;
   auto rising = [up](const search::Bracket& b) {
     const double below = up ? b.g_near : b.g_far, above = up ? b.g_far : b.g_near;
     return below <= 0 && above >= 0;
   };
-  const auto b = search::walk_to_sign_change(g, x0, walk_towards(x0, limit), rising);
+  const auto b = search::walk_to_sign_change(g, x0, w, rising);
   if (!b) return kUndefined;
   const double x = search::bisect(g, *b);
   // Guard: a bracket about a pole would bisect to a huge |g|.
   return std::fabs(g(x)) <= std::fmax(std::fabs(b->g_near), std::fabs(b->g_far)) ? x : kUndefined;
+}
+
+// The first rising root of g walking from x0 towards `limit`, or NaN.
+template <class G>
+double rising_root_towards(G&& g, double x0, double limit) {
+  return rising_root(g, x0, search::walk_towards(x0, limit));
 }
 
 // The root of g nearest x0 within x0 / reach .. x0 reach at which g rises
@@ -121,7 +116,8 @@ FixedCoil coil_with_inductance(const Design& d, double UHC) {
 
 Design evaluate_at(const Design& d, const FixedCoil& coil, double f) {
   Design e = d;
-  const bool valid = std::isgreater(f, 0.0) && !std::isgreater(d.HA * f, kQuarterWave);
+  const bool valid =
+      std::isgreater(f, 0.0) && !std::isgreater(d.HA * f, kQuarterWaveHeightFrequency);
   e.F = valid ? f : kUndefined;
   set_frequency(e);
   electrical_lengths(e);
@@ -154,11 +150,35 @@ double resonance_khz_per_turn(const Design& d) {
   return (up - down) * 1000;
 }
 
-double antenna_q(const Design& d) {
-  const FixedCoil coil = designed_coil(d);
-  const double f0 = resonance(d, coil);
+Design with_top_change(const Design& d, double delta) {
+  Design e = d;
+  e.L2 = d.L2 + delta;
+  e.HA = d.HA + delta;
+  if (!(e.L2 > 0)) e.L2 = kUndefined;
+  e.ZO2 = section_impedance(e.L2, e.DIA2);
+  return e;
+}
+
+double top_change_for_resonance(const Design& d, const FixedCoil& coil) {
+  auto g = [&](double delta) { return evaluate_at(with_top_change(d, delta), coil, d.F).XIN; };
+  const double g0 = g(0);
+  if (std::isnan(g0)) return kUndefined;
+  if (g0 == 0) return 0;
+  const bool up = g0 < 0;  // a longer top raises the reactance
+  const double limit = up ? kQuarterWaveHeightFrequency / d.F - d.HA : -(1 - kShortestTop) * d.L2;
+  if (up ? !(limit > 0) : !(limit < 0)) return kUndefined;
+  // Steps of the height, from no change.
+  return rising_root(g, 0.0, search::walk_towards(0.0, limit, d.HA));
+}
+
+double antenna_q_at(const Design& d, const FixedCoil& coil, double f0) {
   if (std::isnan(f0)) return kUndefined;
   return impedance_q([&](double f) { return feed_impedance(evaluate_at(d, coil, f)); }, f0);
+}
+
+double antenna_q(const Design& d) {
+  const FixedCoil coil = designed_coil(d);
+  return antenna_q_at(d, coil, resonance(d, coil));
 }
 
 }  // namespace model

@@ -6,7 +6,8 @@
 // the feedpoint impedance, the radiation resistance (the coil's
 // self-resonance fixed), the conductor loss and the ground loss follow as in
 // the design calculation. A coil with turns added or removed, or of another
-// wire, is evaluated the same way. Pure, no I/O.
+// wire, is evaluated the same way, and so is the antenna with its top
+// section lengthened or cut. Pure, no I/O.
 #pragma once
 
 #include <complex>
@@ -50,6 +51,11 @@ FixedCoil coil_with_turns(const Design& d, double N);
 // > 0): N = d.N sqrt(UHC / d.UHC), and UHC exactly as given.
 FixedCoil coil_with_inductance(const Design& d, double UHC);
 
+// HA f (m MHz) above which the antenna is taller than a quarter wavelength
+// at f and the line model's clamped tangents no longer hold: evaluate_at
+// gives no figures there.
+inline constexpr double kQuarterWaveHeightFrequency = 75;
+
 // The antenna of calculated design `d` (its inputs and geometry) built with
 // `coil`, evaluated at f (MHz). Returns the Design state at f: F = f and
 // OMEGA, LAMBDA, A1, A2, XSELF, RCOIL (times sqrt(f / coil.F)), XL (times
@@ -58,7 +64,7 @@ FixedCoil coil_with_inductance(const Design& d, double UHC);
 // inputs, HC, L1, L2, ZO1 and ZO2 of `d`. At f = d.F with designed_coil(d) every
 // member equals d's bit for bit. Every member evaluated at f is NaN when f is
 // not positive or the antenna is taller than a quarter wavelength at f
-// (HA f > 75), where the line model's clamped tangents no longer hold; RR
+// (HA f above kQuarterWaveHeightFrequency); RR
 // and what follows from it are NaN where the coil works above its
 // self-resonance (radiation_resistance).
 Design evaluate_at(const Design& d, const FixedCoil& coil, double f);
@@ -87,9 +93,27 @@ double turns_resonant_at(const Design& d, double f);
 // d.N - 1/2 turns, differenced. NaN when either is NaN.
 double resonance_khz_per_turn(const Design& d);
 
-// The antenna's Q at the resonance of its designed coil: f0 |dZ/df| / (2 R)
-// of the feedpoint impedance (Yaghjian and Best), see impedance_q. NaN when
-// there is no resonance.
+// Design `d` with its top section lengthened by `delta` m (shortened for a
+// negative one): the coil stays where it is, the height HA and the top
+// section's length L2 and characteristic impedance ZO2 change. NaN L2 and
+// ZO2 when the top section would not be positive.
+Design with_top_change(const Design& d, double delta);
+
+// The change of the top section (m) with which the antenna of `d` built
+// with `coil` resonates at the design frequency d.F: the XIN zero nearest
+// no change, rising with the length, found to the last bit. NaN when no top
+// section from a thousandth of its length up to the quarter-wave height at
+// d.F does, or XIN at d.F with no change is NaN. `trim` of a measured
+// resonance: the top change that keeps the turns as built.
+double top_change_for_resonance(const Design& d, const FixedCoil& coil);
+
+// The Q at f0 (MHz, a resonance of the antenna of `d` built with `coil`):
+// f0 |dZ/df| / (2 R) of the feedpoint impedance (Yaghjian and Best), see
+// impedance_q. NaN when f0 is NaN.
+double antenna_q_at(const Design& d, const FixedCoil& coil, double f0);
+
+// The antenna's Q at the resonance of its designed coil, antenna_q_at that
+// resonance. NaN when there is no resonance.
 double antenna_q(const Design& d);
 
 }  // namespace model

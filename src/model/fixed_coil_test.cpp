@@ -2,7 +2,8 @@
 // frequency it is the design, bit for bit; elsewhere it is the same
 // two-section line model worked independently in complex arithmetic with
 // the coil's figures fixed; the resonance and the turns searches invert each
-// other and agree with the implicit derivative of the feed reactance.
+// other and agree with the implicit derivative of the feed reactance; a
+// changed top section keeps the coil where it is.
 #include "model/fixed_coil.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,18 @@ TEST(FixedCoilResonance, QAgreesWithTheMatchedBandwidth) {
   const Band b = swr_band(
       [&](double f) { return swr(feed_impedance(evaluate_at(d, coil, f)), z0.real()); }, f0, 2);
   EXPECT_NEAR(width_khz(b) / 1000, f0 / (Q * std::sqrt(2.0)), 0.02 * width_khz(b) / 1000);
+}
+
+TEST(FixedCoilTopChange, KeepsTheCoilWhereItIs) {
+  const Design d = design_for(kWorked);
+  const Design e = with_top_change(d, 0.25);
+  EXPECT_DOUBLE_EQ(e.HA, 3.25);
+  EXPECT_DOUBLE_EQ(e.L2, 1.70);
+  EXPECT_EQ(e.HC, d.HC);
+  EXPECT_EQ(e.L1, d.L1);
+  EXPECT_GT(e.ZO2, d.ZO2);
+  EXPECT_EQ(with_top_change(d, 0).ZO2, d.ZO2);
+  EXPECT_TRUE(std::isnan(with_top_change(d, -d.L2).ZO2));
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ using guarded::kUndefined;
 using guarded::root;
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kFirstStep = 1e-6;    // of the design's inductance
-constexpr double kLargestStep = 1e-2;  // of the design's inductance
-constexpr double kCoilReach = 4;       // a coil within UHC / 4 .. 4 UHC
+constexpr double kCoilReach = 4;  // a coil within UHC / 4 .. 4 UHC
 
 using cplx = std::complex<double>;
 
@@ -27,15 +25,18 @@ bool finite(cplx z) {
   return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
 
-// The admittance of a shunt element at f; zero for none (an open circuit).
-cplx shunt_admittance(const Element& e, double F, double f, ComponentQ q) {
-  if (e.part == Part::none) return std::isnan(e.X) ? cplx(kUndefined, kUndefined) : cplx(0, 0);
-  return 1.0 / element_impedance(e, F, f, e.part == Part::inductor ? q.inductor : q.capacitor);
-}
-
+// The impedance of a series element at f; zero for none (a short circuit),
+// NaN for an undefined one.
 cplx series_impedance(const Element& e, double F, double f, ComponentQ q) {
   if (e.part == Part::none) return std::isnan(e.X) ? cplx(kUndefined, kUndefined) : cplx(0, 0);
   return element_impedance(e, F, f, e.part == Part::inductor ? q.inductor : q.capacitor);
+}
+
+// The admittance of a shunt element at f; zero for none (an open circuit),
+// NaN for an undefined one.
+cplx shunt_admittance(const Element& e, double F, double f, ComponentQ q) {
+  const cplx z = series_impedance(e, F, f, q);
+  return e.part == Part::none ? z : 1.0 / z;
 }
 
 Element undefined_element() {
@@ -61,11 +62,8 @@ cplx feed_with_inductance(const Design& d, double UHC) {
 // with turns added, an inductor with turns removed.
 std::optional<MatchOption> coil_made_match(const Design& d, double z0, int direction) {
   auto excess = [&](double UHC) { return (1.0 / feed_with_inductance(d, UHC)).real() - 1 / z0; };
-  search::Walk w;
-  w.first = direction * kFirstStep * d.UHC;
-  w.max_ratio = kLargestStep / kFirstStep;
-  w.limit = direction > 0 ? d.UHC * kCoilReach : d.UHC / kCoilReach;
-  const auto b = search::walk_to_sign_change(excess, d.UHC, w);
+  const double limit = direction > 0 ? d.UHC * kCoilReach : d.UHC / kCoilReach;
+  const auto b = search::walk_to_sign_change(excess, d.UHC, search::walk_towards(d.UHC, limit));
   if (!b) return std::nullopt;
   MatchOption m;
   m.coil = coil_with_inductance(d, search::bisect(excess, *b));
@@ -139,22 +137,6 @@ MatchKind match_kind(cplx z, double z0) {
   }
   if (R == z0 && X == 0) return MatchKind::already_matched;
   return R <= z0 ? MatchKind::series_on_antenna_side : MatchKind::shunt_on_antenna_side;
-}
-
-const char* match_reason(MatchKind kind) {
-  switch (kind) {
-    case MatchKind::already_matched:
-      return "the feedpoint impedance is the feeder's: no network is needed";
-    case MatchKind::series_on_antenna_side:
-      return "the feedpoint resistance is below the feeder's impedance: the series element goes "
-             "on the antenna's side and the shunt element across the feeder";
-    case MatchKind::shunt_on_antenna_side:
-      return "the feedpoint resistance is above the feeder's impedance: the shunt element goes "
-             "across the antenna and the series element on the feeder's side";
-    case MatchKind::not_possible:
-      break;
-  }
-  return "the feedpoint resistance is not positive or not known: no network can match it";
 }
 
 LNetwork l_network(cplx z, double z0, double F) {

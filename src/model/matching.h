@@ -109,9 +109,6 @@ enum class MatchKind {
 // The kind of network for feedpoint impedance z (ohm) and feeder z0 (ohm).
 MatchKind match_kind(std::complex<double> z, double z0);
 
-// One sentence saying why that network is used.
-const char* match_reason(MatchKind kind);
-
 // One way of matching a design: the antenna built with `coil` and the
 // network between it and the feeder.
 struct MatchOption {

@@ -158,10 +158,6 @@ TEST(LNetwork, NoNetworkNeededOrPossible) {
     EXPECT_TRUE(std::isnan(network_input_impedance(n, z, kF, kF, kLossless).real()));
   }
   EXPECT_EQ(match_kind({20, 0}, 0), MatchKind::not_possible);
-  // Each kind says why, differently.
-  EXPECT_STRNE(match_reason(MatchKind::series_on_antenna_side),
-               match_reason(MatchKind::shunt_on_antenna_side));
-  EXPECT_STRNE(match_reason(MatchKind::already_matched), match_reason(MatchKind::not_possible));
 }
 
 TEST(LNetwork, ReactancesScaleWithFrequency) {

@@ -29,6 +29,27 @@ struct Walk {
   double limit = 0;
 };
 
+// The first and the largest step of the model's walks, as fractions of the
+// scale of the quantity searched.
+inline constexpr double kFirstStep = 1e-6;
+inline constexpr double kLargestStep = 1e-2;
+
+// A walk from x0 towards `limit` in steps of kFirstStep to kLargestStep of
+// `scale` (> 0), signed towards the limit.
+inline Walk walk_towards(double x0, double limit, double scale) {
+  Walk w;
+  w.first = (limit > x0 ? kFirstStep : -kFirstStep) * scale;
+  w.max_ratio = kLargestStep / kFirstStep;
+  w.limit = limit;
+  return w;
+}
+
+// A walk from x0 (> 0) towards `limit` in steps of kFirstStep to
+// kLargestStep of x0.
+inline Walk walk_towards(double x0, double limit) {
+  return walk_towards(x0, limit, x0);
+}
+
 // Sign of g, as -1, 0 or +1; 0 also for NaN (callers test NaN first).
 inline int sign_of(double g) {
   return g > 0 ? 1 : (g < 0 ? -1 : 0);
