@@ -113,6 +113,11 @@ std::string csv_row(const model::Design& d) {
   return CsvRows().row(d);
 }
 
+std::string extended(std::string line, std::string_view extra) {
+  line.insert(line.size() - 1, extra);
+  return line;
+}
+
 nlohmann::ordered_json design_json(const model::Design& d) {
   nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
   for (const auto& field : display::kInputRows)
