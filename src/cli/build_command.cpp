@@ -154,7 +154,7 @@ std::string build_table(const std::vector<Section>& sections, const BuildPlan& p
   for (const Section& s : sections) {
     out += s.title + "\n";
     for (const Figure& f : s.rows) {
-      out += table_line(f.caption, display::format_real(f.value, 8, f.decimals), f.unit);
+      out += table_line(f.caption, display::format_real(f.value, 0, f.decimals), f.unit);
     }
     out += "\n";
   }

@@ -71,7 +71,6 @@ std::string table_text(const std::vector<TableLine>& lines) {
 }
 
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit) {
-  while (!value.empty() && value.front() == ' ') value.remove_prefix(1);  // already padded
   return table_text({{std::string(caption), std::string(value), std::string(unit)}});
 }
 

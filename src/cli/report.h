@@ -36,8 +36,8 @@ std::vector<TableLine> design_lines(const model::Design& d);
 // its caption, then two blanks and the unit text.
 std::string table_text(const std::vector<TableLine>& lines);
 
-// One line alone, as table_text gives it: the value (blanks in front of it
-// ignored) in 8 columns, or one more than it needs.
+// One line alone, as table_text gives it: the value in 8 columns, or one
+// more than it needs.
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit);
 
 // The inputs and the sixteen results of `d`, one per line.
