@@ -5,7 +5,6 @@
 #include "cli/report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -21,17 +20,6 @@ namespace {
 
 constexpr int kCaptionWidth = 37;
 constexpr std::size_t kValueWidth = 8;
-
-// shortest_text(value) appended to `line`, without a string of its own.
-void append_shortest(std::string& line, double value) {
-  if (!std::isfinite(value)) {
-    line += "---";
-    return;
-  }
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  line.append(buf, ec == std::errc() ? end : buf);
-}
 
 }  // namespace
 
