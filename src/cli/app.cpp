@@ -68,7 +68,6 @@ void add_command_arguments(CLI::App& sub, const std::vector<Argument>& arguments
         break;
     }
     if (a.required) added->required();
-    if (!a.needs.empty()) added->needs(sub.get_option(a.needs));
   }
 }
 

@@ -154,7 +154,7 @@ std::string build_table(const std::vector<Section>& sections, const BuildPlan& p
   for (const Section& s : sections) {
     out += s.title + "\n";
     for (const Figure& f : s.rows) {
-      out += table_line(f.caption, display::format_real(f.value, 8, f.decimals), f.unit);
+      out += table_line(f.caption, display::format_real(f.value, 0, f.decimals), f.unit);
     }
     out += "\n";
   }
@@ -162,17 +162,11 @@ std::string build_table(const std::vector<Section>& sections, const BuildPlan& p
   return out + design_table(d);
 }
 
+// The design's columns, then every figure of the sections.
 std::string build_csv(const std::vector<Section>& sections, const model::Design& d) {
-  std::string keys = csv_header(), values = csv_row(d);
-  keys.pop_back();
-  values.pop_back();
-  for (const Section& s : sections) {
-    for (const Figure& f : s.rows) {
-      keys += "," + f.key;
-      values += "," + shortest_text(f.value);
-    }
-  }
-  return keys + "\n" + values + "\n";
+  std::vector<Figure> figures;
+  for (const Section& s : sections) figures.insert(figures.end(), s.rows.begin(), s.rows.end());
+  return figures_output(Form::kCsv, figures, d, "build");
 }
 
 std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,

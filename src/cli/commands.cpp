@@ -3,7 +3,6 @@
 #include "cli/commands.h"
 
 #include "cli/input_file.h"
-#include "cli/message.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -73,8 +72,7 @@ void write_option_file(std::string_view option, const std::string& path, std::st
   try {
     write_file(path, text);
   } catch (const WriteFailed& e) {
-    throw UsageError(std::string(option) + ": '" + excerpt(path) +
-                     "' cannot be written: " + e.what());
+    throw UsageError(option, path, std::string("cannot be written: ") + e.what());
   }
 }
 

@@ -118,7 +118,6 @@ struct Argument {
   std::optional<std::string>* maybe = nullptr;  // an option that may be absent
   bool* flag = nullptr;                         // a flag
   bool required = false;
-  std::string needs;  // an option this one is allowed only with, e.g. "--plot"
 };
 
 Argument positional(std::string name, std::string help, std::string type_name, std::string& text);

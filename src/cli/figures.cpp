@@ -8,12 +8,6 @@
 namespace cli {
 namespace {
 
-// `line` (ending in a line end) with `extra` put before the line end.
-std::string extended(std::string line, const std::string& extra) {
-  line.insert(line.size() - 1, extra);
-  return line;
-}
-
 // One table: the figures, a blank line and the design, with one value
 // column for all.
 std::string figures_table(const std::vector<Figure>& figures, const model::Design& d) {

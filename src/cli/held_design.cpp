@@ -40,11 +40,20 @@ bool has_undefined(const model::Design& d) {
 
 }  // namespace
 
-std::string shortest_text(double value) {
-  if (!std::isfinite(value)) return "---";
+void append_shortest(std::string& line, double value) {
+  if (!std::isfinite(value)) {
+    line += "---";
+    return;
+  }
   char buf[32];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, ec == std::errc() ? end : buf);
+  line.append(buf, ec == std::errc() ? end : buf);
+}
+
+std::string shortest_text(double value) {
+  std::string text;
+  append_shortest(text, value);
+  return text;
 }
 
 std::string note_text(double value) {

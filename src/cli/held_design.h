@@ -50,6 +50,9 @@ std::vector<std::string> result_notes(const model::Design& d);
 // Shortest decimal text that reads back as `value` ("0.1", "10.285714285714286");
 // "---" for a value that is not finite. Locale-independent.
 std::string shortest_text(double value);
+// The same appended to `line`, without a string of its own: for rows
+// written by the thousand.
+void append_shortest(std::string& line, double value);
 
 // `value` with 6 significant digits ("10.2856"), for notes.
 std::string note_text(double value);

@@ -2,7 +2,6 @@
 // one error that names every input still missing.
 #include "cli/inputs.h"
 
-#include "cli/message.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -19,8 +18,7 @@ std::string input_names() {
 double parse_input(const display::InputRow& field, std::string_view text, std::string_view what) {
   const double value = parse_quantity(text, field.dimension, what);
   if (field.input == model::Input::kRG && value < 0) {
-    throw UsageError(std::string(what) + ": '" + excerpt(text) +
-                     "' is below 0: a ground loss resistance is 0 ohm or more");
+    throw UsageError(what, text, "is below 0: a ground loss resistance is 0 ohm or more");
   }
   return value;
 }

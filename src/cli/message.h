@@ -28,6 +28,21 @@ std::string one_line(std::string_view text);
 // trailing blanks, which belong to what was typed).
 std::string excerpt(std::string_view text, std::size_t max_bytes = kExcerptBytes);
 
+// One character of UTF-8 text.
+struct Utf8Character {
+  std::size_t length = 0;  // its bytes; 0 when no character starts there
+  char32_t code = 0;       // its code point, when there is one
+};
+
+// The character that starts at text[i] (i < text.size()): a well-formed
+// sequence, with no overlong form, no surrogate and nothing above U+10FFFF;
+// length 0 for a byte that begins none (a stray continuation byte, a lead
+// byte never used, a sequence cut short or broken).
+Utf8Character utf8_character(std::string_view text, std::size_t i);
+
+// `byte` appended to `out` as "\xHH", two lower-case hex digits.
+void append_hex_byte(std::string& out, unsigned char byte);
+
 // "quendral-calc 1.0.0": the program and its version, for --version and
 // the files it writes.
 std::string_view name_and_version();

@@ -57,5 +57,43 @@ TEST(Excerpt, ShortAndCutAtACharacterBoundary) {
   EXPECT_EQ(excerpt(std::string(kExcerptBytes, 'y')), std::string(kExcerptBytes, 'y'));
 }
 
+TEST(Utf8Character, LengthAndCodePointOrNone) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t at, length;
+    char32_t code;
+  };
+  const Case cases[] = {
+      {"ASCII", "a", 0, 1, U'a'},
+      {"two bytes", "x\xc3\xb6", 1, 2, U'\u00f6'},
+      {"three bytes", "\xe2\x84\xa6", 0, 3, U'\u2126'},
+      {"four bytes", "\xf0\x9f\x93\xa1", 0, 4, U'\U0001f4e1'},
+      {"highest", "\xf4\x8f\xbf\xbf", 0, 4, U'\U0010ffff'},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", 0, 0, 0},
+      {"continuation byte", "\xb6", 0, 0, 0},
+      {"overlong", "\xe0\x80\xaf", 0, 0, 0},
+      {"surrogate", "\xed\xbf\xbf", 0, 0, 0},
+      {"cut short", "\xf0\x9f\x93", 0, 0, 0},
+      {"broken", "\xc3(", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Utf8Character ch = utf8_character(c.text, c.at);
+    EXPECT_EQ(ch.length, c.length);
+    if (c.length > 0) {
+      EXPECT_EQ(ch.code, c.code);
+    }
+  }
+}
+
+TEST(AppendHexByte, BackslashXAndTwoLowerCaseDigits) {
+  std::string out = "a";
+  append_hex_byte(out, 0x00);
+  append_hex_byte(out, 0x9b);
+  append_hex_byte(out, 0xff);
+  EXPECT_EQ(out, "a\\x00\\x9b\\xff");
+}
+
 }  // namespace
 }  // namespace cli

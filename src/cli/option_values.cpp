@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "cli/message.h"
 #include "cli/quantity.h"
 #include "cli/usage_error.h"
 
@@ -13,7 +12,7 @@ namespace cli {
 namespace {
 
 [[noreturn]] void refuse(const std::string& what, const std::string& text, const std::string& why) {
-  throw UsageError(what + ": '" + excerpt(text) + "' " + why);
+  throw UsageError(what, text, why);
 }
 
 // A whole number as digits ("1000000", not "1e+06").

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <limits>
 
-#include "cli/message.h"
 #include "cli/quantity.h"
 #include "cli/usage_error.h"
 #include "model/coil_impedance.h"
@@ -43,13 +42,13 @@ double parse_power(const std::string& text) {
   double watts = 0;
   try {
     watts = parse_quantity(text, display::Dimension::kWatts, "--power");
-  } catch (const UsageError& e) {
-    const bool range = std::string_view(e.what()).ends_with("is out of range");
-    throw UsageError(
-        "--power: '" + excerpt(text) + "' " +
-        (range ? "is out of range" : "is not a power (watts, or a number with W or kW)"));
+  } catch (const QuantityError& e) {
+    throw UsageError("--power", text,
+                     e.fault() == QuantityFault::kOutOfRange
+                         ? "is out of range"
+                         : "is not a power (watts, or a number with W or kW)");
   }
-  if (watts < 0) throw UsageError("--power: '" + excerpt(text) + "' is negative");
+  if (watts < 0) throw UsageError("--power", text, "is negative");
   return watts;
 }
 

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <optional>
 
-#include "cli/message.h"
-#include "cli/usage_error.h"
 #include "display/real_token.h"
 
 namespace cli {
@@ -104,8 +102,9 @@ bool looks_like_unit(std::string_view rest) {
   return true;
 }
 
-[[noreturn]] void fail(std::string_view what, std::string_view text, std::string_view why) {
-  throw UsageError(std::string(what) + ": '" + excerpt(text) + "' " + std::string(why));
+[[noreturn]] void fail(QuantityFault fault, std::string_view what, std::string_view text,
+                       std::string_view why) {
+  throw QuantityError(fault, what, text, why);
 }
 
 // value * from / own with one rounding of the product and one of the
@@ -140,22 +139,26 @@ double parse_quantity(std::string_view text, display::Dimension dimension, std::
   const std::size_t length = number_length(body);
   const std::string_view number = body.substr(0, length);
   const std::string_view rest = trim(body.substr(length));
-  if (length == 0 || !looks_like_unit(rest)) fail(what, text, "is not a number");
+  if (length == 0 || !looks_like_unit(rest)) {
+    fail(QuantityFault::kNotANumber, what, text, "is not a number");
+  }
   const std::optional<double> value = display::parse_real_token(number);
-  if (!value) fail(what, text, "is out of range");
+  if (!value) fail(QuantityFault::kOutOfRange, what, text, "is out of range");
   const DimensionInfo& d = info(dimension);
   if (rest.empty()) return *value;
   if (d.family == Family::kNone) {
-    fail(what, text, "takes no unit (a plain number of " + std::string(d.own_unit) + ")");
+    fail(QuantityFault::kTakesNoUnit, what, text,
+         "takes no unit (a plain number of " + std::string(d.own_unit) + ")");
   }
   const Unit* unit = find_unit(rest);
   if (unit == nullptr || unit->family != d.family) {
-    fail(what, text, "has a unit that does not fit (use " + unit_list(dimension) + ")");
+    fail(QuantityFault::kUnitDoesNotFit, what, text,
+         "has a unit that does not fit (use " + unit_list(dimension) + ")");
   }
   const double converted = convert(*value, *unit, d);
   // As for a plain number, neither overflow nor underflow to zero passes.
   if (!std::isfinite(converted) || (converted == 0 && *value != 0)) {
-    fail(what, text, "is out of range");
+    fail(QuantityFault::kOutOfRange, what, text, "is out of range");
   }
   return converted;
 }

@@ -9,12 +9,34 @@
 #include <string>
 #include <string_view>
 
+#include "cli/usage_error.h"
 #include "display/input_table.h"
 
 namespace cli {
 
+// What is wrong with the text of a quantity.
+enum class QuantityFault {
+  kNotANumber,      // no number at its start, or more than a unit after it
+  kOutOfRange,      // overflows or underflows to zero, typed or converted
+  kTakesNoUnit,     // a unit on a plain number
+  kUnitDoesNotFit,  // a unit unknown or of another dimension
+};
+
+// The error of parse_quantity, with what was wrong for a caller that says
+// it in its own words.
+class QuantityError : public UsageError {
+ public:
+  QuantityError(QuantityFault fault, std::string_view what, std::string_view text,
+                std::string_view why)
+      : UsageError(what, text, why), fault_(fault) {}
+  QuantityFault fault() const { return fault_; }
+
+ private:
+  QuantityFault fault_;
+};
+
 // The value of `text` in the own unit of `dimension`: finite, and not zero
-// unless the number is. Throws UsageError naming `what` (e.g. "--height")
+// unless the number is. Throws QuantityError naming `what` (e.g. "--height")
 // and an excerpt of the text when the number is not valid, out of range
 // (overflows or underflows to zero, typed or converted), or carries a unit
 // that does not fit.

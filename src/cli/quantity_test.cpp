@@ -97,5 +97,36 @@ TEST(ParseQuantity, RejectsWithTheOptionAndTheValue) {
   }
 }
 
+// The error also says what was wrong, for callers that word it themselves.
+TEST(ParseQuantity, TellsWhatWasWrong) {
+  const struct {
+    const char* text;
+    Dimension dimension;
+    QuantityFault fault;
+  } cases[] = {
+      {"3,5", Dimension::kMetres, QuantityFault::kNotANumber},
+      {"1e999", Dimension::kMetres, QuantityFault::kOutOfRange},
+      {"1e308ft", Dimension::kMillimetres, QuantityFault::kOutOfRange},
+      {"3 ohm", Dimension::kOhms, QuantityFault::kTakesNoUnit},
+      {"3MHz", Dimension::kMetres, QuantityFault::kUnitDoesNotFit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      parse_quantity(c.text, c.dimension, "--x");
+      ADD_FAILURE() << "accepted";
+    } catch (const QuantityError& e) {
+      EXPECT_EQ(e.fault(), c.fault);
+    }
+  }
+}
+
+TEST(UsageError, QuotesAnExcerptOfTheValue) {
+  EXPECT_STREQ(UsageError("--lead", "-5", "is negative").what(), "--lead: '-5' is negative");
+  EXPECT_STREQ(UsageError("--x", std::string(60, 'y'), "is long").what(),
+               ("--x: '" + std::string(kExcerptBytes, 'y') + "...' is long").c_str());
+  EXPECT_STREQ(UsageError("--x", "a\nb", "is two lines").what(), "--x: 'a\\nb' is two lines");
+}
+
 }  // namespace
 }  // namespace cli

@@ -5,7 +5,6 @@
 #include "cli/report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -21,17 +20,6 @@ namespace {
 
 constexpr int kCaptionWidth = 37;
 constexpr std::size_t kValueWidth = 8;
-
-// shortest_text(value) appended to `line`, without a string of its own.
-void append_shortest(std::string& line, double value) {
-  if (!std::isfinite(value)) {
-    line += "---";
-    return;
-  }
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  line.append(buf, ec == std::errc() ? end : buf);
-}
 
 }  // namespace
 
@@ -71,7 +59,6 @@ std::string table_text(const std::vector<TableLine>& lines) {
 }
 
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit) {
-  while (!value.empty() && value.front() == ' ') value.remove_prefix(1);  // already padded
   return table_text({{std::string(caption), std::string(value), std::string(unit)}});
 }
 
@@ -111,6 +98,11 @@ const std::string& CsvRows::row(const model::Design& d) {
 
 std::string csv_row(const model::Design& d) {
   return CsvRows().row(d);
+}
+
+std::string extended(std::string line, std::string_view extra) {
+  line.insert(line.size() - 1, extra);
+  return line;
 }
 
 nlohmann::ordered_json design_json(const model::Design& d) {

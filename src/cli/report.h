@@ -36,8 +36,8 @@ std::vector<TableLine> design_lines(const model::Design& d);
 // its caption, then two blanks and the unit text.
 std::string table_text(const std::vector<TableLine>& lines);
 
-// One line alone, as table_text gives it: the value (blanks in front of it
-// ignored) in 8 columns, or one more than it needs.
+// One line alone, as table_text gives it: the value in 8 columns, or one
+// more than it needs.
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit);
 
 // The inputs and the sixteen results of `d`, one per line.
@@ -47,6 +47,9 @@ std::string design_table(const model::Design& d);
 std::string csv_header();
 // The values of `d` in the columns of csv_header(); "---" when undefined.
 std::string csv_row(const model::Design& d);
+// `line`, which ends in a line end, with `extra` put before the line end:
+// a header or row of csv_header()'s columns and more after them.
+std::string extended(std::string line, std::string_view extra);
 
 // The same for many designs, one after the other. An input's text is made
 // anew only when its value differs from the row before: in a sweep seven

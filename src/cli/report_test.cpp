@@ -133,6 +133,12 @@ TEST(DesignCsv, OneColumnPerInputAndResult) {
             "3.3333333333333335,---,50");
 }
 
+// More columns go after the design's, before the line end.
+TEST(DesignCsv, ExtraColumnsGoBeforeTheLineEnd) {
+  EXPECT_EQ(extended("height,freq\n", ",power,in-coil"), "height,freq,power,in-coil\n");
+  EXPECT_EQ(extended("2.5,12\n", ""), "2.5,12\n");
+}
+
 TEST(DesignJson, FullPrecisionAndNullForUndefined) {
   const nlohmann::ordered_json doc = design_json(sample());
   EXPECT_EQ(doc["inputs"]["ground"].get<double>(), -3);

@@ -1,10 +1,13 @@
-// Escaping checks UTF-8 by hand: a title may carry text from the command
-// line, and one stray byte would make the whole file unreadable as XML.
+// Escaping reads the text as UTF-8 as the messages do, byte by byte where
+// it is not: a title may carry text from the command line, and one stray
+// byte would make the whole file unreadable as XML.
 #include "cli/svg_writer.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "cli/message.h"
 
 namespace cli {
 namespace {
@@ -12,36 +15,9 @@ namespace {
 constexpr double kCharacterWidthEm = 0.62;
 constexpr int kMaxDecimals = 6;
 
-std::string hex_byte(unsigned char c) {
-  constexpr char kDigits[] = "0123456789abcdef";
-  return {'\\', 'x', kDigits[c >> 4], kDigits[c & 0xF]};
-}
-
-// Length of the UTF-8 character starting at text[i]; 0 when none starts there.
-std::size_t utf8_length(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  unsigned min_code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, min_code = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, min_code = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, min_code = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  unsigned code = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  const bool not_a_character = code == 0xFFFE || code == 0xFFFF;
-  if (code < min_code || code > 0x10FFFF || surrogate || not_a_character) return 0;
-  return length;
+// U+FFFE and U+FFFF, which are no characters and which XML does not allow.
+bool is_not_a_character(char32_t code) {
+  return code == 0xFFFE || code == 0xFFFF;
 }
 
 }  // namespace
@@ -52,9 +28,9 @@ std::string xml_escaped(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const std::size_t length = utf8_length(text, i);
-      if (length == 0) {
-        out += hex_byte(c);
+      const auto [length, code] = utf8_character(text, i);
+      if (length == 0 || is_not_a_character(code)) {
+        append_hex_byte(out, c);
         ++i;
       } else {
         out.append(text.substr(i, length));
@@ -79,7 +55,11 @@ std::string xml_escaped(std::string_view text) {
         out += "&apos;";
         break;
       default:
-        out += c < 0x20 || c == 0x7F ? hex_byte(c) : std::string(1, static_cast<char>(c));
+        if (c < 0x20 || c == 0x7F) {
+          append_hex_byte(out, c);
+        } else {
+          out += static_cast<char>(c);
+        }
     }
     ++i;
   }

@@ -27,6 +27,7 @@ TEST(XmlEscaped, TextReadsBackAsWritten) {
       {"line end and tab", "a\nb\tc\x7f", "a\\x0ab\\x09c\\x7f"},
       {"stray bytes", "\xff\xC3(\xE2\x82", "\\xff\\xc3(\\xe2\\x82"},
       {"surrogate and overlong", "\xED\xA0\x80\xC0\xAF", "\\xed\\xa0\\x80\\xc0\\xaf"},
+      {"not characters", "\xEF\xBF\xBE\xEF\xBF\xBF", "\\xef\\xbf\\xbe\\xef\\xbf\\xbf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

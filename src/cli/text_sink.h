@@ -40,7 +40,6 @@ class FdSink final : public TextSink {
   void flush() override;
 
  private:
-  void write_through(std::string_view text);
   int fd_;
   std::string buffer_;
 };

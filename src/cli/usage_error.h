@@ -4,12 +4,21 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "cli/message.h"
 
 namespace cli {
 
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A value that cannot be taken: "<what>: '<text>' <why>", e.g.
+  // "--height: '3,5' is not a number", the text as an excerpt. `what`
+  // names where the value was given (an option, a key of an input file).
+  UsageError(std::string_view what, std::string_view text, std::string_view why)
+      : std::runtime_error(std::string(what) + ": '" + excerpt(text) + "' " + std::string(why)) {}
 };
 
 }  // namespace cli
