@@ -173,8 +173,7 @@ std::string member_place(std::string_view source, std::string_view key) {
   }
   const Member* member = reader.current();
   if (reader.overflow() && member != nullptr && display::find_input(member->key) != nullptr) {
-    throw UsageError(member_place(source, member->key) + ": '" + excerpt(reader.last_token()) +
-                     "' is out of range");
+    throw UsageError(member_place(source, member->key), reader.last_token(), "is out of range");
   }
   fail(source, "is not JSON: " + excerpt(reader.error(), kParseMessageBytes));
 }
@@ -182,7 +181,7 @@ std::string member_place(std::string_view source, std::string_view key) {
 double member_value(const Member& m, const display::InputRow& field, std::string_view source) {
   const std::string where = member_place(source, field.option);
   if (m.kind == Member::Kind::kOther) {
-    throw UsageError(where + ": '" + excerpt(m.text) + "' is not a number");
+    throw UsageError(where, m.text, "is not a number");
   }
   return parse_input(field, m.text, where);
 }

@@ -9,6 +9,7 @@
 #include "cli/match_figures.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
+#include "cli/report.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 
@@ -119,12 +120,6 @@ std::string match_table(const model::Design& d, const model::Match& m, const Mat
     out += table_text(lines);
   }
   return out + missing_lines(m) + "\n" + design_table(d);
-}
-
-// `line` (ending in a line end) with `extra` put before the line end.
-std::string extended(std::string line, const std::string& extra) {
-  line.insert(line.size() - 1, extra);
-  return line;
 }
 
 std::string match_csv(const model::Design& d, const std::vector<Offered>& offered) {

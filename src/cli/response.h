@@ -18,10 +18,6 @@
 
 namespace cli {
 
-// The model's quarter-wave limit of HA f (m MHz): above it the rows have no
-// figures.
-using model::kQuarterWaveHeightFrequency;
-
 inline constexpr int kDefaultResponsePoints = 101;
 inline constexpr int kMinResponsePoints = 2;
 inline constexpr int kMaxResponsePoints = 10001;

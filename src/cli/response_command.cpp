@@ -120,8 +120,8 @@ std::optional<std::string> undefined_rows_note(const std::vector<ResponseRow>& r
   if (undefined == 0) return std::nullopt;
   std::string note = "the model cannot evaluate the antenna at " + std::to_string(undefined) +
                      " of the " + std::to_string(rows.size()) + " frequencies (---)";
-  if (std::isfinite(d.HA) && rows.back().f * d.HA > kQuarterWaveHeightFrequency) {
-    note += "; above " + note_text(kQuarterWaveHeightFrequency / d.HA) +
+  if (std::isfinite(d.HA) && rows.back().f * d.HA > model::kQuarterWaveHeightFrequency) {
+    note += "; above " + note_text(model::kQuarterWaveHeightFrequency / d.HA) +
             " MHz it is taller than a quarter wavelength";
   }
   return note;
