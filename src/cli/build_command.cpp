@@ -49,14 +49,14 @@ std::string build_footer() {
 WireSystem wire_system(const std::string& text) {
   if (text == "awg") return WireSystem::kAwg;
   if (text == "metric") return WireSystem::kMetric;
-  throw UsageError("--wire: '" + text + "' is not a wire system (use awg or metric)");
+  throw UsageError("--wire", text, "is not a wire system (use awg or metric)");
 }
 
 BuildOptions build_options(const Invocation& invocation) {
   BuildOptions o;
   o.system = wire_system(invocation.build.wire);
   o.lead = parse_quantity(invocation.build.lead, display::Dimension::kMillimetres, "--lead");
-  if (o.lead < 0) throw UsageError("--lead: '" + invocation.build.lead + "' is negative");
+  if (o.lead < 0) throw UsageError("--lead", invocation.build.lead, "is negative");
   if (!invocation.power.empty()) o.power = parse_power(invocation.power);
   return o;
 }

@@ -53,7 +53,7 @@ GroundFit fit_ground(InputValues given, double measured, std::optional<double> m
 
 double parse_measured_freq(const std::string& text) {
   const double f = parse_quantity(text, display::Dimension::kMegahertz, "--measured-freq");
-  if (!(f > 0)) throw UsageError("--measured-freq: '" + text + "' is not a positive frequency");
+  if (!(f > 0)) throw UsageError("--measured-freq", text, "is not a positive frequency");
   return f;
 }
 

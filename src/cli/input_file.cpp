@@ -26,7 +26,7 @@ using Json = nlohmann::json;
 constexpr std::size_t kParseMessageBytes = 160;
 
 [[noreturn]] void fail(std::string_view source, const std::string& why) {
-  throw UsageError("--from: '" + excerpt(source) + "' " + why);
+  throw UsageError("--from", source, why);
 }
 
 // A member of "inputs" as the file gives it.

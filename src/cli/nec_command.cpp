@@ -65,8 +65,8 @@ std::vector<Argument> nec_arguments(Invocation& invocation) {
 NecOptions nec_options(const NecArgs& n) {
   const GroundModel* ground = find_ground_model(n.ground_model);
   if (ground == nullptr) {
-    throw UsageError("--ground-model: '" + n.ground_model + "' is not a ground model (use " +
-                     ground_model_names() + ")");
+    throw UsageError("--ground-model", n.ground_model,
+                     "is not a ground model (use " + ground_model_names() + ")");
   }
   NecOptions options;
   options.ground = ground;

@@ -77,10 +77,10 @@ std::vector<Input> varied_inputs(const std::optional<std::string>& vary) {
     const display::InputRow* field = display::find_input(name);
     if (field == nullptr || std::find(std::begin(kVariable), std::end(kVariable), field->input) ==
                                 std::end(kVariable)) {
-      throw UsageError("--vary: '" + name + "' is not one of " + variable_names());
+      throw UsageError("--vary", name, "is not one of " + variable_names());
     }
     if (std::find(named.begin(), named.end(), field->input) != named.end()) {
-      throw UsageError("--vary: '" + name + "' is named twice");
+      throw UsageError("--vary", name, "is named twice");
     }
     named.push_back(field->input);
     if (comma == std::string::npos) break;
@@ -108,9 +108,9 @@ double coil_limit(const std::optional<std::string>& text, const char* name, Inpu
   const double limit = parse_quantity(*text, field.dimension, name);
   const double lower = *field.typed.lower;
   if (!(limit >= lower)) {
-    throw UsageError(std::string(name) + ": '" + *text + "' is below the " +
-                     std::string(field.option) + " lower limit of " + shortest_text(lower) + " " +
-                     std::string(field.unit));
+    throw UsageError(name, *text,
+                     "is below the " + std::string(field.option) + " lower limit of " +
+                         shortest_text(lower) + " " + std::string(field.unit));
   }
   return limit;
 }

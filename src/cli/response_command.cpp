@@ -68,8 +68,8 @@ const NetworkOption& chosen_network(const ResponseArgs& args) {
   if (!args.network) return kNetworkOptions.front();
   const NetworkOption* option = find_network_option(*args.network);
   if (option == nullptr) {
-    throw UsageError("--network: '" + excerpt(*args.network) + "' is not a match (use " +
-                     network_option_names() + ")");
+    throw UsageError("--network", *args.network,
+                     "is not a match (use " + network_option_names() + ")");
   }
   return *option;
 }
@@ -104,8 +104,8 @@ double checked_span(const Plan& p, const ResponseArgs& args, double F,
                     const ResponseSummary& summary) {
   if (!p.span_khz) return default_span_khz(summary.bands[2], F);
   if (!(*p.span_khz / 2000 < F)) {
-    throw UsageError("--span: '" + excerpt(*args.span) +
-                     "' reaches down to 0 MHz or below from --freq " + note_text(F) + " MHz");
+    throw UsageError("--span", *args.span,
+                     "reaches down to 0 MHz or below from --freq " + note_text(F) + " MHz");
   }
   return *p.span_khz;
 }

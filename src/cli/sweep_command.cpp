@@ -58,8 +58,7 @@ const display::ResultRow& chart_result(const SweepArgs& s) {
   const std::string_view key = s.y.empty() ? kDefaultY : std::string_view(s.y);
   const display::ResultRow* field = display::find_result(key);
   if (field == nullptr) {
-    throw UsageError("--y: '" + excerpt(s.y) + "' is not a result (use " + display::result_names() +
-                     ")");
+    throw UsageError("--y", s.y, "is not a result (use " + display::result_names() + ")");
   }
   return *field;
 }

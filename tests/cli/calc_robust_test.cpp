@@ -139,6 +139,34 @@ TEST(CalcMessages, ControlCharactersAreShownEscaped) {
   }
 }
 
+// A value pasted by mistake (a whole file, a long word) is quoted in its
+// first 48 bytes, marked as cut, whichever option refused it.
+TEST(CalcMessages, LongValuesAreQuotedCut) {
+  const std::string word(500, 'w');
+  const std::string number = "-" + std::string(499, '5');
+  const std::string word_cut = "'" + std::string(48, 'w') + "...' ";
+  const std::string number_cut = "'-" + std::string(47, '5') + "...' ";
+  struct Case {
+    const char* name;
+    Args args;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"wire system", with_command("build", worked_args({"--wire", word})), word_cut},
+      {"lead", with_command("build", worked_args({"--lead", number})), number_cut},
+      {"ground model", with_command("nec", worked_args({"--ground-model", word})), word_cut},
+      {"varied input", with_command("optimize", worked_args({"--vary", word})), word_cut},
+      {"measured frequency", with_command("trim", worked_args({"--measured-freq", number})),
+       number_cut},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcRun run = run_calc(c.args);
+    expect_usage_error(run, c.shown);
+    EXPECT_LT(run.err.size(), 200u) << run.err;
+  }
+}
+
 // What an option refuses, a file refuses as a number or a string, and
 // what it takes, they take.
 TEST(CalcRanges, EveryInputPathTakesTheSameValues) {
