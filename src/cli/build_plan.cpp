@@ -6,19 +6,19 @@
 #include "cli/build_plan.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "cli/held_design.h"
 #include "cli/power.h"
 #include "display/real_format.h"
 #include "model/calculate.h"
+#include "model/design.h"
 #include "model/fixed_coil.h"
 
 namespace cli {
 namespace {
 
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 
 // The whole turns nearest N, at least one; NaN for NaN.
 double whole_turns(double N) {

@@ -15,12 +15,13 @@
 #include "cli/simplex_search.h"
 #include "display/input_table.h"
 #include "model/calculate.h"
+#include "model/design.h"
 #include "model/warnings.h"
 
 namespace cli {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 constexpr double kLeastInductance = 0.01;                  // uH, the model's floor
@@ -395,7 +396,7 @@ std::vector<VariedInput> search_axes(const model::Design& held,
   std::vector<VariedInput> axes;
   for (model::Input input : varied) {
     const double lower = *display::input_row(input).typed.lower;
-    VariedInput v{input, {lower, lower, true}, kNaN, {kNaN, kNaN}, 0};
+    VariedInput v{input, {lower, lower, true}, kUndefined, {kUndefined, kUndefined}, 0};
     if (input == model::Input::kK) {
       v.range = {lower, *display::input_row(input).typed.upper, false};
     } else if (input == model::Input::kCL) {
@@ -433,7 +434,7 @@ ShapeOptimum optimize_coil_shape(const model::Design& held, const std::vector<mo
                                  [](const VariedInput& v) { return !(v.range.lo <= v.range.hi); });
   const Problem problem(held, axes);
   Found best = empty ? Found{} : search(problem);
-  ShapeOptimum o{problem.design(Point(axes.size(), kNaN)), {}, false, kNaN, 0};
+  ShapeOptimum o{problem.design(Point(axes.size(), kUndefined)), {}, false, kUndefined, 0};
   for (model::Input input : varied) {
     for (const VariedInput& v : axes) {
       if (v.input == input) o.varied.push_back(v);

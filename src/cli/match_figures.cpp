@@ -5,15 +5,15 @@
 #include "cli/match_figures.h"
 
 #include <cmath>
-#include <limits>
 
 #include "model/bandwidth.h"
+#include "model/design.h"
 #include "model/fixed_coil.h"
 
 namespace cli {
 namespace {
 
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 
 // The value of `v` when `applies`, else NaN.
 double when(bool applies, double v) {

@@ -2,16 +2,16 @@
 #include "cli/optimize.h"
 
 #include <cmath>
-#include <limits>
 
 #include "cli/line_search.h"
 #include "display/input_table.h"
 #include "model/calculate.h"
+#include "model/design.h"
 
 namespace cli {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 
 LineRange k_range() {
   const display::Limits& limit = display::input_row(model::Input::kK).typed;
@@ -30,7 +30,7 @@ model::Design design_at(const model::Design& held, double k) {
 Optimum optimize_coil_height(const model::Design& held) {
   const LineSearch line([&held](double k) { return design_at(held, k); },
                         [](const model::Design&) { return true; }, k_range(), kScanPoints);
-  Optimum o{design_at(held, kNaN), kNaN, kNaN, kNaN};
+  Optimum o{design_at(held, kUndefined), kUndefined, kUndefined, kUndefined};
   const double best_k = line.best();
   if (std::isnan(best_k)) return o;
   o.best = design_at(held, best_k);

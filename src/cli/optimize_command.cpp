@@ -15,13 +15,14 @@
 #include "cli/usage_error.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
+#include "model/design.h"
 
 namespace cli {
 namespace {
 
 using model::Input;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 
 // Decimals of the coil heights and dB figures: the search resolves 0.01 %.
 constexpr int kDecimals = 2;
@@ -100,7 +101,7 @@ bool varies(const std::vector<Input>& varied, Input input) {
 // A --max-coil-... limit, in mm; NaN when not given.
 double coil_limit(const std::optional<std::string>& text, const char* name, Input input,
                   const std::vector<Input>& varied) {
-  if (!text) return kNaN;
+  if (!text) return kUndefined;
   const display::InputRow& field = display::input_row(input);
   if (!varies(varied, input)) {
     throw UsageError(std::string(name) + " needs " + std::string(field.option) + " in --vary");
@@ -218,11 +219,11 @@ std::vector<Figure> shape_rows(const ShapeOptimum& o, const ShapeAsked& asked) {
     const int at = v.input == Input::kCD && !asked.dia_given && v.at_limit > 0 ? 0 : v.at_limit;
     rows.push_back({std::string(display::input_row(v.input).option) + "-at-limit",
                     wording(v.input).held, at_limit_unit(v.input, asked.dia_given), 0,
-                    found ? at : kNaN});
+                    found ? at : kUndefined});
   }
   rows.push_back({"self-resonance-at-limit", "Self-resonance held at its limit",
                   "1 at the lowest allowed, 0 above it", 0,
-                  found ? (o.self_resonance_at_limit ? 1.0 : 0.0) : kNaN});
+                  found ? (o.self_resonance_at_limit ? 1.0 : 0.0) : kUndefined});
   return rows;
 }
 

@@ -17,16 +17,16 @@
 #include "cli/power.h"
 
 #include <cmath>
-#include <limits>
 
 #include "cli/quantity.h"
 #include "cli/usage_error.h"
 #include "model/coil_impedance.h"
+#include "model/design.h"
 
 namespace cli {
 namespace {
 
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 
 }  // namespace
 

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "cli/design_caption.h"
 #include "cli/held_design.h"
 #include "display/real_format.h"
+#include "model/design.h"
 
 namespace cli {
 namespace {
 
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 constexpr const char* kFrequencyTitle = "Frequency (MHz)";
 // The 1.5:1 and 2:1 bands of ResponseSummary::bands.
 constexpr std::size_t kBand15 = 0, kBand2 = 1;

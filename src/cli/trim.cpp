@@ -4,12 +4,13 @@
 #include "cli/trim.h"
 
 #include <cmath>
-#include <limits>
+
+#include "model/design.h"
 
 namespace cli {
 namespace {
 
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 
 }  // namespace
 

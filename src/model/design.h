@@ -10,7 +10,12 @@
 // efficiencies as fractions. An undefined result is a quiet NaN.
 #pragma once
 
+#include <limits>
+
 namespace model {
+
+// The value of a result without meaning.
+inline constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
 // Ratio of the coil's wire diameter to its winding pitch.
 inline constexpr double RATIO = 0.66;

@@ -6,11 +6,12 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
+
+#include "model/design.h"
 
 namespace model::guarded {
 
-inline constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+using model::kUndefined;
 
 // a / b; NaN when b is zero or the quotient overflows.
 inline double quot(double a, double b) {
