@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "cli/message.h"
+#include "base/message.h"
+#include "base/refusal.h"
 #include "cli/quantity.h"
-#include "cli/usage_error.h"
 #include "display/result_table.h"
 
 namespace cli {
@@ -41,8 +41,8 @@ void add_shared_options(CLI::App& app, Invocation& invocation) {
   for (const auto& field : display::kInputRows) {
     const bool plain = field.dimension == display::Dimension::kPercent ||
                        field.dimension == display::Dimension::kOhms;
-    add_text_option(app, "--" + std::string(field.option),
-                    invocation.inputs[static_cast<std::size_t>(field.input)], input_help(field))
+    add_text_option(app, "--" + std::string(field.option), invocation.inputs[field.input],
+                    input_help(field))
         ->type_name(plain ? "NUMBER" : "QUANTITY");
   }
   add_text_option(app, "--from", invocation.from_file,
@@ -76,7 +76,7 @@ void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& su
       "The design of a short coil-loaded vertical antenna from the command line. Lengths may "
       "carry a unit (10ft, 25.4mm), frequencies MHz or kHz. Every result is limited and "
       "calculated as on the data screen.");
-  app.set_version_flag("--version", std::string(name_and_version()));
+  app.set_version_flag("--version", std::string(base::name_and_version()));
   app.require_subcommand(0, 1);
   add_shared_options(app, invocation);
   app.footer("Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units());
@@ -91,8 +91,8 @@ void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& su
 
 // A message of CLI11, which may quote a whole argument: made safe and cut.
 std::string library_message(std::string_view text) {
-  const std::string line = one_line(text);
-  return line.size() <= kLibraryMessageBytes ? line : excerpt(line, kLibraryMessageBytes);
+  const std::string line = base::one_line(text);
+  return line.size() <= kLibraryMessageBytes ? line : base::excerpt(line, kLibraryMessageBytes);
 }
 
 // Parses the command line and runs the command it names; the lines for
@@ -124,7 +124,7 @@ int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<
   try {
     command->run(invocation, surroundings, output);
     out.flush();
-  } catch (const UsageError& e) {
+  } catch (const base::Refusal& e) {
     lines.push_back(std::string(kName) + ": " + e.what());
     return kUsageExit;
   } catch (const WriteFailed&) {
@@ -151,7 +151,7 @@ int run(int argc, const char* const* argv, TextSink& out, TextSink& err,
     code = kFaultExit;
   }
   try {
-    for (const auto& line : lines) err.write(one_line(line) + "\n");
+    for (const auto& line : lines) err.write(base::one_line(line) + "\n");
     err.flush();
   } catch (const WriteFailed& e) {
     if (e.error() == EPIPE) return kBrokenPipeExit;

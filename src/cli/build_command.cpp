@@ -5,16 +5,17 @@
 // one-page SVG drawing.
 #include <cmath>
 
-#include "cli/build_plan.h"
-#include "cli/build_sheet.h"
-#include "cli/build_sheet_svg.h"
+#include "base/refusal.h"
+#include "cli/build_output.h"
 #include "cli/commands.h"
-#include "cli/figures.h"
+#include "cli/figures_output.h"
 #include "cli/held_design.h"
-#include "cli/power.h"
-#include "cli/usage_error.h"
+#include "cli/option_values.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
+#include "model/power.h"
+#include "pictures/build_sheet_svg.h"
+#include "workshop/build_plan.h"
 
 namespace cli {
 namespace {
@@ -46,23 +47,23 @@ std::string build_footer() {
   return std::string(kBuildHelp) + "\nResults: " + display::result_names_with_units();
 }
 
-WireSystem wire_system(const std::string& text) {
-  if (text == "awg") return WireSystem::kAwg;
-  if (text == "metric") return WireSystem::kMetric;
-  throw UsageError("--wire", text, "is not a wire system (use awg or metric)");
+workshop::WireSystem wire_system(const std::string& text) {
+  if (text == "awg") return workshop::WireSystem::kAwg;
+  if (text == "metric") return workshop::WireSystem::kMetric;
+  throw base::Refusal("--wire", text, "is not a wire system (use awg or metric)");
 }
 
-BuildOptions build_options(const Invocation& invocation) {
-  BuildOptions o;
+workshop::BuildOptions build_options(const Invocation& invocation) {
+  workshop::BuildOptions o;
   o.system = wire_system(invocation.build.wire);
   o.lead = parse_quantity(invocation.build.lead, display::Dimension::kMillimetres, "--lead");
-  if (o.lead < 0) throw UsageError("--lead", invocation.build.lead, "is negative");
+  if (o.lead < 0) throw base::Refusal("--lead", invocation.build.lead, "is negative");
   if (!invocation.power.empty()) o.power = parse_power(invocation.power);
   return o;
 }
 
 // The wire's name as sold, for JSON; null without one.
-nlohmann::ordered_json wire_name(const Winding& w) {
+nlohmann::ordered_json wire_name(const workshop::Winding& w) {
   if (w.wire == nullptr) return nullptr;
   return std::string(w.wire->name);
 }
@@ -72,16 +73,16 @@ struct Section {
   std::vector<Figure> rows;
 };
 
-Section winding_section(const BuildPlan& p, const model::Design& d) {
-  const std::string fit = winding_fit(p, d);
+Section winding_section(const workshop::BuildPlan& p, const model::Design& d) {
+  const std::string fit = workshop::winding_fit(p, d);
   return {
       "Coil to wind",
       {
           {"design-turns", "Turns in the design", "turns, as calculated", 2, p.design_turns},
           {"turns", "Whole turns to wind", "turns", 0, p.nearest.turns},
           {"wire-dia", p.tubing ? "Standard tube" : "Standard wire",
-           diameter_unit(p.nearest, p.tubing), diameter_decimals(p.nearest.diameter),
-           p.nearest.diameter},
+           workshop::diameter_unit(p.nearest, p.tubing),
+           workshop::diameter_decimals(p.nearest.diameter), p.nearest.diameter},
           {"pitch", "Pitch", "mm per turn", 3, p.pitch},
           {"wire-to-pitch", "Wire diameter to pitch", "0.66 designed, 0.6 to 0.72 not critical", 3,
            p.wire_to_pitch},
@@ -95,20 +96,20 @@ Section winding_section(const BuildPlan& p, const model::Design& d) {
       }};
 }
 
-Section next_section(const BuildPlan& p) {
-  return {
-      "With the other size on the same former",
-      {
-          {"next-wire-dia", p.tubing ? "Other standard tube" : "Other standard wire",
-           diameter_unit(p.next, p.tubing), diameter_decimals(p.next.diameter), p.next.diameter},
-          {"next-coil-dia", "Coil diameter on the same former", "mm", 2, p.next_coil_dia},
-          {"next-design-turns", "Turns for resonance", "turns, as calculated", 2,
-           p.next_turns_exact},
-          {"next-turns", "Whole turns to wind", "turns", 0, p.next.turns},
-      }};
+Section next_section(const workshop::BuildPlan& p) {
+  return {"With the other size on the same former",
+          {
+              {"next-wire-dia", p.tubing ? "Other standard tube" : "Other standard wire",
+               workshop::diameter_unit(p.next, p.tubing),
+               workshop::diameter_decimals(p.next.diameter), p.next.diameter},
+              {"next-coil-dia", "Coil diameter on the same former", "mm", 2, p.next_coil_dia},
+              {"next-design-turns", "Turns for resonance", "turns, as calculated", 2,
+               p.next_turns_exact},
+              {"next-turns", "Whole turns to wind", "turns", 0, p.next.turns},
+          }};
 }
 
-Section antenna_section(const BuildPlan& p, const model::Design& d) {
+Section antenna_section(const workshop::BuildPlan& p, const model::Design& d) {
   const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
   return {"The antenna with this coil, in the model",
           {
@@ -124,7 +125,7 @@ Section antenna_section(const BuildPlan& p, const model::Design& d) {
           }};
 }
 
-Section power_section(const BuildPlan& p) {
+Section power_section(const workshop::BuildPlan& p) {
   return {"At " + display::format_real(p.power, 0, 0) + " W, trimmed to the design frequency",
           {
               {"power", "Power at feedpoint", "watts", 0, p.power},
@@ -136,7 +137,7 @@ Section power_section(const BuildPlan& p) {
           }};
 }
 
-std::vector<Section> build_sections(const BuildPlan& p, const model::Design& d) {
+std::vector<Section> build_sections(const workshop::BuildPlan& p, const model::Design& d) {
   return {winding_section(p, d), next_section(p), antenna_section(p, d), power_section(p)};
 }
 
@@ -148,7 +149,7 @@ std::string text_block(const std::string& heading, const std::vector<std::string
   return out + "\n";
 }
 
-std::string build_table(const std::vector<Section>& sections, const BuildPlan& p,
+std::string build_table(const std::vector<Section>& sections, const workshop::BuildPlan& p,
                         const model::Design& d) {
   std::string out;
   for (const Section& s : sections) {
@@ -169,11 +170,11 @@ std::string build_csv(const std::vector<Section>& sections, const model::Design&
   return figures_output(Form::kCsv, figures, d, "build");
 }
 
-std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
-                       const model::Design& d, WireSystem system) {
+std::string build_json(const std::vector<Section>& sections, const workshop::BuildPlan& p,
+                       const model::Design& d, workshop::WireSystem system) {
   nlohmann::ordered_json doc = design_json(d);
   nlohmann::ordered_json b = nlohmann::ordered_json::object();
-  b["wire-system"] = std::string(wire_system_name(system));
+  b["wire-system"] = std::string(workshop::wire_system_name(system));
   b["wire"] = wire_name(p.nearest);
   b["tubing"] = p.tubing;
   b["beyond-table"] = p.beyond_table;
@@ -195,14 +196,14 @@ std::string build_json(const std::vector<Section>& sections, const BuildPlan& p,
 void run_build(const Invocation& invocation, const Surroundings& /*surroundings*/,
                CommandOutput& output) {
   const Form form = output_form(invocation);
-  const BuildOptions options = build_options(invocation);
+  const workshop::BuildOptions options = build_options(invocation);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const model::Design& d = held.design;
-  const BuildPlan plan = plan_build(d, options);
+  const workshop::BuildPlan plan = workshop::plan_build(d, options);
   const std::vector<Section> sections = build_sections(plan, d);
   if (invocation.build.svg) {
     write_option_file("--svg", *invocation.build.svg,
-                      render_build_sheet_svg(d, build_sheet_of(plan, d)));
+                      pictures::render_build_sheet_svg(d, build_sheet_of(plan, d)));
   }
   output.notes(std::move(held.notes));
   switch (form) {

@@ -3,10 +3,10 @@
 // the top length) on the worked example, and of rendering its build sheet.
 #include <benchmark/benchmark.h>
 
-#include "cli/build_plan.h"
-#include "cli/build_sheet.h"
-#include "cli/trim.h"
+#include "cli/build_output.h"
 #include "model/calculate.h"
+#include "model/trim.h"
+#include "workshop/build_plan.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
 void BM_BuildPlanWorkedExample(benchmark::State& state) {
   const model::Design d = model::design_for(kWorked);
   for (auto _ : state) {
-    cli::BuildPlan p = cli::plan_build(d, {});
+    workshop::BuildPlan p = workshop::plan_build(d, {});
     benchmark::DoNotOptimize(p);
   }
 }
@@ -24,9 +24,9 @@ BENCHMARK(BM_BuildPlanWorkedExample)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildSheetSvg(benchmark::State& state) {
   const model::Design d = model::design_for(kWorked);
-  const cli::BuildPlan p = cli::plan_build(d, {});
+  const workshop::BuildPlan p = workshop::plan_build(d, {});
   for (auto _ : state) {
-    std::string svg = cli::render_build_sheet_svg(d, cli::build_sheet_of(p, d));
+    std::string svg = pictures::render_build_sheet_svg(d, cli::build_sheet_of(p, d));
     benchmark::DoNotOptimize(svg);
   }
 }
@@ -36,7 +36,7 @@ BENCHMARK(BM_BuildSheetSvg)->Unit(benchmark::kMicrosecond);
 void BM_TrimWorkedExample(benchmark::State& state) {
   const model::Design d = model::design_for(kWorked);
   for (auto _ : state) {
-    cli::TrimFit t = cli::fit_trim(d, 6.79);
+    model::TrimFit t = model::fit_trim(d, 6.79);
     benchmark::DoNotOptimize(t);
   }
 }

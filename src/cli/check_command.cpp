@@ -3,12 +3,12 @@
 #include <cmath>
 #include <csignal>
 
-#include "cli/check_report.h"
+#include "base/refusal.h"
+#include "cli/check_output.h"
 #include "cli/commands.h"
 #include "cli/held_design.h"
-#include "cli/nec_engine.h"
-#include "cli/nec_study.h"
-#include "cli/usage_error.h"
+#include "nec/nec_engine.h"
+#include "nec/nec_study.h"
 
 namespace cli {
 namespace {
@@ -23,7 +23,7 @@ std::string check_help() {
          "with the model's own coil is resonant.\n"
          "Converged: the segments are halved, the coil's span too, while NEC-2's rules allow, "
          "until the tuned reactance changes by less than " +
-         note_text(kConverged * 100) +
+         base::note_text(nec::kConverged * 100) +
          " %. The coil is a lumped load on a span whose radius is graded from the lower "
          "conductor's to the upper's; the lower conductor's, the upper conductor's and the "
          "coil's own radius are reported beside it as part of NEC-2's uncertainty.\n"
@@ -39,7 +39,7 @@ std::vector<Argument> check_arguments(Invocation& invocation) {
 [[noreturn]] void end_by(int signal) {
   std::signal(signal, SIG_DFL);
   std::raise(signal);
-  throw UsageError("check: interrupted");
+  throw base::Refusal("check: interrupted");
 }
 
 void run_check(const Invocation& invocation, const Surroundings& /*surroundings*/,
@@ -48,18 +48,18 @@ void run_check(const Invocation& invocation, const Surroundings& /*surroundings*
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const model::Design& d = held.design;
   if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
-    throw UsageError(
+    throw base::Refusal(
         "check: no NEC-2 check for this design: the coil is as long as the antenna or longer");
   }
-  const std::string path = nec2c_path(invocation.check.nec2c);
-  NecStudy study;
+  const std::string path = nec::nec2c_path(invocation.check.nec2c);
+  nec::NecStudy study;
   int interrupted = 0;
   {
-    const SignalCatcher catcher;
+    const nec::SignalCatcher catcher;
     try {
-      Nec2cEngine engine(path);
-      study = nec_study(engine, d);
-    } catch (const EngineInterrupted& e) {
+      nec::Nec2cEngine engine(path);
+      study = nec::nec_study(engine, d);
+    } catch (const nec::EngineInterrupted& e) {
       interrupted = e.signal;  // the engine's folder is gone once here
     }
   }

@@ -2,8 +2,8 @@
 // an output form.
 #include "cli/commands.h"
 
+#include "base/refusal.h"
 #include "cli/input_file.h"
-#include "cli/usage_error.h"
 
 namespace cli {
 
@@ -55,14 +55,14 @@ std::vector<Argument> no_arguments(Invocation& /*invocation*/) {
   return {};
 }
 
-PartialInputs gathered_inputs(const Invocation& invocation) {
-  PartialInputs base;
+GivenInputs gathered_inputs(const Invocation& invocation) {
+  GivenInputs base;
   if (invocation.from_file) base = read_input_file(*invocation.from_file);
   return override_with(base, invocation.inputs);
 }
 
 Form output_form(const Invocation& invocation) {
-  if (invocation.json && invocation.csv) throw UsageError("--json and --csv exclude each other");
+  if (invocation.json && invocation.csv) throw base::Refusal("--json and --csv exclude each other");
   if (invocation.json) return Form::kJson;
   if (invocation.csv) return Form::kCsv;
   return Form::kTable;
@@ -72,7 +72,7 @@ void write_option_file(std::string_view option, const std::string& path, std::st
   try {
     write_file(path, text);
   } catch (const WriteFailed& e) {
-    throw UsageError(option, path, std::string("cannot be written: ") + e.what());
+    throw base::Refusal(option, path, std::string("cannot be written: ") + e.what());
   }
 }
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/design_output.h"
 #include "cli/inputs.h"
-#include "cli/report.h"
 #include "cli/text_sink.h"
 
 namespace cli {
@@ -89,7 +89,7 @@ struct Surroundings {
 // command of many rows (a sweep) holds none of them; its notes for stderr,
 // one line each without a line end, are kept and written by the
 // application after the command has ended. A command finds every mistake
-// in what it was given (and throws UsageError) before its first write, so
+// in what it was given (and throws base::Refusal) before its first write, so
 // that a refused command writes nothing on stdout.
 class CommandOutput {
  public:
@@ -134,7 +134,7 @@ struct Command {
   std::vector<Argument> (*arguments)(Invocation& invocation);
   // Text after the options in the command's --help; nullptr for none.
   std::string (*footer)();
-  // Writes the command's output to `output`. Throws UsageError for a
+  // Writes the command's output to `output`. Throws base::Refusal for a
   // mistake in what was given, before anything is written.
   void (*run)(const Invocation& invocation, const Surroundings& surroundings,
               CommandOutput& output);
@@ -164,13 +164,13 @@ inline constexpr std::array<const Command*, 11> kCommands = {
 std::vector<Argument> no_arguments(Invocation& invocation);
 
 // The inputs of --from, with the options over them.
-PartialInputs gathered_inputs(const Invocation& invocation);
+GivenInputs gathered_inputs(const Invocation& invocation);
 
-// The output form that --json and --csv ask for; throws UsageError when both.
+// The output form that --json and --csv ask for; throws base::Refusal when both.
 Form output_form(const Invocation& invocation);
 
 // Writes the file that an option (--svg, --output) names. A file that cannot
-// be written is a mistake in the command line: UsageError naming the option
+// be written is a mistake in the command line: base::Refusal naming the option
 // and the path.
 void write_option_file(std::string_view option, const std::string& path, std::string_view text);
 

@@ -1,8 +1,9 @@
 // `ground --measured-r OHMS`: the ground loss resistance that explains a
 // feedpoint resistance measured at resonance, and the design with it.
 #include "cli/commands.h"
-#include "cli/figures.h"
-#include "cli/ground.h"
+#include "cli/figures_output.h"
+#include "cli/measurement.h"
+#include "cli/option_values.h"
 #include "display/result_table.h"
 
 namespace cli {
@@ -65,7 +66,7 @@ void run_ground(const Invocation& invocation, const Surroundings& /*surroundings
   GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured,
                              measured_freq);
   const std::vector<Figure> rows = ground_rows(fit, measured_freq.has_value());
-  if (invocation.inputs[static_cast<std::size_t>(model::Input::kRG)]) {
+  if (invocation.inputs[model::Input::kRG]) {
     output.note("--ground is not used: ground finds it from --measured-r");
   }
   output.notes(std::move(fit.held.notes));

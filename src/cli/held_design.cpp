@@ -3,7 +3,6 @@
 // wavelength by the calculation, which calculate tells by its result.
 #include "cli/held_design.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "display/input_table.h"
@@ -17,7 +16,7 @@ namespace {
 
 std::string limit_note(const display::InputRow& field, double given, double held) {
   const char* how = held > given ? " raised to its lower limit: " : " lowered to its upper limit: ";
-  return std::string(field.option) + how + note_text(held) + " " + std::string(field.unit);
+  return std::string(field.option) + how + base::note_text(held) + " " + std::string(field.unit);
 }
 
 std::string undefined_note(const model::Design& d) {
@@ -40,44 +39,16 @@ bool has_undefined(const model::Design& d) {
 
 }  // namespace
 
-void append_shortest(std::string& line, double value) {
-  if (!std::isfinite(value)) {
-    line += "---";
-    return;
-  }
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  line.append(buf, ec == std::errc() ? end : buf);
-}
-
-std::string shortest_text(double value) {
-  std::string text;
-  append_shortest(text, value);
-  return text;
-}
-
-std::string note_text(double value) {
-  if (!std::isfinite(value)) return "---";
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
-  return std::string(buf, ec == std::errc() ? end : buf);
-}
-
-HeldDesign limited_design(const InputValues& given) {
-  HeldDesign held;
+HeldDesign limited_design(const model::Inputs& given) {
+  HeldDesign held{display::held_inputs(given), {}};
   model::Design& d = held.design;
   for (const auto& field : display::kInputRows) {
-    display::input_ref(d, field.input) =
-        display::hold_typed(field.input, given[static_cast<std::size_t>(field.input)]);
-  }
-  display::hold_pass_limits(d);
-  for (const auto& field : display::kInputRows) {
-    const double before = given[static_cast<std::size_t>(field.input)];
+    const double before = given[field.input];
     const double after = display::input_value(d, field.input);
     if (after != before) held.notes.push_back(limit_note(field, before, after));
   }
   if (model::calculate(d)) {
-    held.notes.push_back("height reduced to 0.24 wavelength: " + note_text(d.HA) + " m");
+    held.notes.push_back("height reduced to 0.24 wavelength: " + base::note_text(d.HA) + " m");
   }
   return held;
 }
@@ -92,7 +63,7 @@ std::vector<std::string> result_warnings(const model::Design& d) {
   }
   return {"the design is not resonant: feedpoint reactance " + display::format_real(d.XIN, 0, 1) +
           " ohm against a resistance of " + display::format_real(d.RT, 0, 2) + " ohm (more than " +
-          note_text(kSmallReactance) + " of it)"};
+          base::note_text(kSmallReactance) + " of it)"};
 }
 
 std::vector<std::string> result_notes(const model::Design& d) {
@@ -105,7 +76,7 @@ std::vector<std::string> result_notes(const model::Design& d) {
   return notes;
 }
 
-HeldDesign held_design(const InputValues& given) {
+HeldDesign held_design(const model::Inputs& given) {
   HeldDesign held = limited_design(given);
   for (auto& note : result_notes(held.design)) held.notes.push_back(std::move(note));
   return held;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "cli/inputs.h"
 #include "model/design.h"
 
@@ -21,10 +22,10 @@ struct HeldDesign {
 
 // The design of `given` (own units of the inputs, finite), with the notes
 // of the limits that acted and the notes on its results.
-HeldDesign held_design(const InputValues& given);
+HeldDesign held_design(const model::Inputs& given);
 
 // The same with the notes of the limits only.
-HeldDesign limited_design(const InputValues& given);
+HeldDesign limited_design(const model::Inputs& given);
 
 // Above this fraction of the feedpoint resistance RT, the feedpoint
 // reactance XIN is not small: matched to RT alone, a reactance of 0.1 RT
@@ -46,15 +47,5 @@ std::vector<std::string> result_warnings(const model::Design& d);
 // length warning, the result warnings and the results the model cannot
 // evaluate.
 std::vector<std::string> result_notes(const model::Design& d);
-
-// Shortest decimal text that reads back as `value` ("0.1", "10.285714285714286");
-// "---" for a value that is not finite. Locale-independent.
-std::string shortest_text(double value);
-// The same appended to `line`, without a string of its own: for rows
-// written by the thousand.
-void append_shortest(std::string& line, double value);
-
-// `value` with 6 significant digits ("10.2856"), for notes.
-std::string note_text(double value);
 
 }  // namespace cli

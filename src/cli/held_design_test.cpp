@@ -15,16 +15,16 @@ namespace {
 using model::Input;
 
 // HA 3 m, DIA1 25 mm, DIA2 10 mm, CL 100 mm, CD 50 mm, K 50 %, RG 10 ohms, F 7 MHz.
-constexpr InputValues kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
+constexpr model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
 
 struct Change {
   Input input;
   double value;
 };
 
-InputValues changed(std::initializer_list<Change> changes) {
-  InputValues v = kWorked;
-  for (const auto& c : changes) v[static_cast<std::size_t>(c.input)] = c.value;
+model::Inputs changed(std::initializer_list<Change> changes) {
+  model::Inputs v = kWorked;
+  for (const auto& c : changes) v[c.input] = c.value;
   return v;
 }
 
@@ -38,7 +38,7 @@ TEST(HeldDesign, WorkedExampleNeedsNoLimit) {
 TEST(HeldDesign, EachLimitActsAndIsNoted) {
   struct Case {
     const char* name;
-    InputValues given;
+    model::Inputs given;
     Input input;
     double held;
     std::vector<std::string> notes;
@@ -174,22 +174,6 @@ TEST(HeldDesign, UndefinedDesignIsNoted) {
             0u);
   EXPECT_NE(h.notes[1].find("(the coil is as long as the antenna or longer)"), std::string::npos);
   EXPECT_EQ(h.notes[1].find("wavelengths"), std::string::npos);  // HA F / 300 is defined
-}
-
-// The fewest digits that read back as the value; "---" for no value.
-TEST(ShortestText, ReadsBackAndAppends) {
-  EXPECT_EQ(shortest_text(0.1), "0.1");
-  EXPECT_EQ(shortest_text(100), "100");
-  EXPECT_EQ(shortest_text(1.0 / 3), "0.3333333333333333");
-  EXPECT_EQ(shortest_text(1e21), "1e+21");
-  EXPECT_EQ(shortest_text(-0.0), "-0");
-  EXPECT_EQ(shortest_text(NAN), "---");
-  EXPECT_EQ(shortest_text(-INFINITY), "---");
-  std::string line = "a,";
-  append_shortest(line, 2.5);
-  line += ',';
-  append_shortest(line, INFINITY);
-  EXPECT_EQ(line, "a,2.5,---");
 }
 
 }  // namespace

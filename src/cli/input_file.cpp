@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "cli/message.h"
-#include "cli/usage_error.h"
+#include "base/message.h"
+#include "base/refusal.h"
 
 namespace cli {
 namespace {
@@ -26,7 +26,7 @@ using Json = nlohmann::json;
 constexpr std::size_t kParseMessageBytes = 160;
 
 [[noreturn]] void fail(std::string_view source, const std::string& why) {
-  throw UsageError("--from", source, why);
+  throw base::Refusal("--from", source, why);
 }
 
 // A member of "inputs" as the file gives it.
@@ -163,7 +163,7 @@ class InputsReader final : public nlohmann::json_sax<Json> {
 };
 
 std::string member_place(std::string_view source, std::string_view key) {
-  return "--from '" + excerpt(source) + "': inputs." + excerpt(key);
+  return "--from '" + base::excerpt(source) + "': inputs." + base::excerpt(key);
 }
 
 [[noreturn]] void stopped(const InputsReader& reader, std::string_view source) {
@@ -173,15 +173,15 @@ std::string member_place(std::string_view source, std::string_view key) {
   }
   const Member* member = reader.current();
   if (reader.overflow() && member != nullptr && display::find_input(member->key) != nullptr) {
-    throw UsageError(member_place(source, member->key), reader.last_token(), "is out of range");
+    throw base::Refusal(member_place(source, member->key), reader.last_token(), "is out of range");
   }
-  fail(source, "is not JSON: " + excerpt(reader.error(), kParseMessageBytes));
+  fail(source, "is not JSON: " + base::excerpt(reader.error(), kParseMessageBytes));
 }
 
 double member_value(const Member& m, const display::InputRow& field, std::string_view source) {
   const std::string where = member_place(source, field.option);
   if (m.kind == Member::Kind::kOther) {
-    throw UsageError(where, m.text, "is not a number");
+    throw base::Refusal(where, m.text, "is not a number");
   }
   return parse_input(field, m.text, where);
 }
@@ -192,22 +192,23 @@ std::string error_text(int error) {
 
 }  // namespace
 
-PartialInputs parse_input_json(std::string_view json_text, std::string_view source) {
+GivenInputs parse_input_json(std::string_view json_text, std::string_view source) {
   InputsReader reader;
   if (!Json::sax_parse(json_text.begin(), json_text.end(), &reader)) stopped(reader, source);
   if (!reader.top_is_object() || !reader.has_inputs()) fail(source, "has no \"inputs\" object");
-  PartialInputs values;
+  GivenInputs values;
   for (const Member& m : reader.members()) {
     const display::InputRow* field = display::find_input(m.key);
     if (field == nullptr) {
-      fail(source, "has an unknown input \"" + excerpt(m.key) + "\" (use " + input_names() + ")");
+      fail(source,
+           "has an unknown input \"" + base::excerpt(m.key) + "\" (use " + input_names() + ")");
     }
-    values[static_cast<std::size_t>(field->input)] = member_value(m, *field, source);
+    values[field->input] = member_value(m, *field, source);
   }
   return values;
 }
 
-PartialInputs read_input_file(const std::string& path) {
+GivenInputs read_input_file(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail(path, error_text(errno));
   std::string text(kMaxInputFileBytes + 1, '\0');

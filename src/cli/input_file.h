@@ -23,12 +23,12 @@ namespace cli {
 inline constexpr std::size_t kMaxInputFileBytes = 1024 * 1024;
 inline constexpr int kMaxInputDepth = 64;
 
-// The inputs that `path` gives; those it lacks stay empty. Throws UsageError
+// The inputs that `path` gives; those it lacks stay empty. Throws base::Refusal
 // naming --from and the file when it cannot be read, is too big, is not
 // JSON, nests too deep, or is not of the expected shape.
-PartialInputs read_input_file(const std::string& path);
+GivenInputs read_input_file(const std::string& path);
 
 // The same from JSON text already read; `source` names it in messages.
-PartialInputs parse_input_json(std::string_view json_text, std::string_view source);
+GivenInputs parse_input_json(std::string_view json_text, std::string_view source);
 
 }  // namespace cli

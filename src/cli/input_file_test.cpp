@@ -8,17 +8,17 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "cli/usage_error.h"
+#include "base/refusal.h"
 
 namespace cli {
 namespace {
 
-std::optional<double> value_of(const PartialInputs& v, model::Input input) {
-  return v[static_cast<std::size_t>(input)];
+std::optional<double> value_of(const GivenInputs& v, model::Input input) {
+  return v[input];
 }
 
 TEST(InputJson, ReadsTheInputsOfAWrittenDesign) {
-  const PartialInputs v = parse_input_json(
+  const GivenInputs v = parse_input_json(
       R"({"inputs": {"height": 3.0, "lower-dia": 25.0, "upper-dia": 10.0, "coil-length": 100.0,
           "coil-dia": 50.0, "coil-height": 50.0, "ground": 3.5, "freq": 7.0},
           "results": {"efficiency": null}})",
@@ -34,14 +34,14 @@ TEST(InputJson, ReadsTheInputsOfAWrittenDesign) {
 }
 
 TEST(InputJson, AKeyGivenTwiceTakesItsLastValue) {
-  const PartialInputs v =
+  const GivenInputs v =
       parse_input_json(R"({"inputs": {"freq": 7, "height": 3, "freq": "14MHz"}})", "f.json");
   EXPECT_EQ(value_of(v, model::Input::kF), 14);
   EXPECT_EQ(value_of(v, model::Input::kHA), 3);
 }
 
 TEST(InputJson, SomeInputsAndUnitStrings) {
-  const PartialInputs v =
+  const GivenInputs v =
       parse_input_json(R"({"inputs": {"height": "10ft", "freq": "7100kHz"}})", "f.json");
   EXPECT_EQ(value_of(v, model::Input::kHA), 3.048);
   EXPECT_EQ(value_of(v, model::Input::kF), 7.1);
@@ -66,7 +66,7 @@ TEST(InputJson, NumbersAreTakenAsTheirText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const PartialInputs v = parse_input_json(c.text, "f.json");
+    const GivenInputs v = parse_input_json(c.text, "f.json");
     const std::optional<double> value =
         value_of(v, std::string(c.text).find("ground") != std::string::npos ? model::Input::kRG
                                                                             : model::Input::kF);
@@ -130,7 +130,7 @@ TEST(InputJson, WrongFilesAreNamed) {
     try {
       parse_input_json(c.text, "f.json");
       ADD_FAILURE() << "accepted";
-    } catch (const UsageError& e) {
+    } catch (const base::Refusal& e) {
       EXPECT_EQ(std::string(e.what()).rfind(c.message_start, 0), 0u) << e.what();
       EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
       EXPECT_LT(std::string(e.what()).size(), 300u);
@@ -155,7 +155,7 @@ TEST(InputFile, UnreadableFilesAreNamed) {
     try {
       read_input_file(c.path);
       ADD_FAILURE() << "accepted";
-    } catch (const UsageError& e) {
+    } catch (const base::Refusal& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
@@ -181,7 +181,7 @@ TEST(InputFile, ReadUpToTheLimit) {
   const PaddedFile whole(kMaxInputFileBytes);
   EXPECT_EQ(value_of(read_input_file(whole.path()), model::Input::kF), 7);
   const PaddedFile over(kMaxInputFileBytes + 1);
-  EXPECT_THROW(read_input_file(over.path()), UsageError);
+  EXPECT_THROW(read_input_file(over.path()), base::Refusal);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // one error that names every input still missing.
 #include "cli/inputs.h"
 
-#include "cli/usage_error.h"
+#include "base/refusal.h"
 
 namespace cli {
 
@@ -18,27 +18,26 @@ std::string input_names() {
 double parse_input(const display::InputRow& field, std::string_view text, std::string_view what) {
   const double value = parse_quantity(text, field.dimension, what);
   if (field.input == model::Input::kRG && value < 0) {
-    throw UsageError(what, text, "is below 0: a ground loss resistance is 0 ohm or more");
+    throw base::Refusal(what, text, "is below 0: a ground loss resistance is 0 ohm or more");
   }
   return value;
 }
 
-PartialInputs override_with(PartialInputs base, const InputTexts& texts) {
+GivenInputs override_with(GivenInputs base, const InputTexts& texts) {
   for (const auto& field : display::kInputRows) {
-    const std::optional<std::string>& text = texts[static_cast<std::size_t>(field.input)];
+    const std::optional<std::string>& text = texts[field.input];
     if (!text) continue;
-    base[static_cast<std::size_t>(field.input)] =
-        parse_input(field, *text, "--" + std::string(field.option));
+    base[field.input] = parse_input(field, *text, "--" + std::string(field.option));
   }
   return base;
 }
 
-InputValues require_all(const PartialInputs& values, std::optional<model::Input> supplied) {
-  InputValues all{};
+model::Inputs require_all(const GivenInputs& values, std::optional<model::Input> supplied) {
+  model::Inputs all{};
   std::string missing;
   int missing_count = 0;
   for (const auto& field : display::kInputRows) {
-    const auto i = static_cast<std::size_t>(field.input);
+    const model::Input i = field.input;
     if (values[i]) {
       all[i] = *values[i];
     } else if (field.input != supplied) {
@@ -47,8 +46,8 @@ InputValues require_all(const PartialInputs& values, std::optional<model::Input>
     }
   }
   if (missing_count > 0) {
-    throw UsageError((missing_count == 1 ? "missing input " : "missing inputs ") + missing +
-                     " (give each as an option or in the --from file)");
+    throw base::Refusal((missing_count == 1 ? "missing input " : "missing inputs ") + missing +
+                        " (give each as an option or in the --from file)");
   }
   return all;
 }

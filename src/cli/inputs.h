@@ -16,28 +16,26 @@ namespace cli {
 // "height, lower-dia, ..., freq".
 std::string input_names();
 
-// Values in the own units of the inputs, indexed by model::Input.
-using InputValues = std::array<double, model::kInputCount>;
-// Some inputs may be missing.
-using PartialInputs = std::array<std::optional<double>, model::kInputCount>;
+// Values in the own units of the inputs, some of which may be missing.
+using GivenInputs = model::InputSet<std::optional<double>>;
 
-// Option texts as typed, indexed by model::Input; empty when not given.
-using InputTexts = std::array<std::optional<std::string>, model::kInputCount>;
+// Option texts as typed; empty when not given.
+using InputTexts = model::InputSet<std::optional<std::string>>;
 
 // The value of `text` for the input of `field`, in its own unit, as an
 // option, a sweep bound and an input file give it: parse_quantity, and
 // then refused when the input cannot take it, which only the ground loss
 // does below 0 (it would make the antenna radiate more than it is fed; the
-// data screen stores it as typed). Throws UsageError naming `what`.
+// data screen stores it as typed). Throws base::Refusal naming `what`.
 double parse_input(const display::InputRow& field, std::string_view text, std::string_view what);
 
 // `base` with every given text parsed over it (the command line overrides a
-// file). Throws UsageError for a text that is not a fitting quantity.
-PartialInputs override_with(PartialInputs base, const InputTexts& texts);
+// file). Throws base::Refusal for a text that is not a fitting quantity.
+GivenInputs override_with(GivenInputs base, const InputTexts& texts);
 
 // All eight values; `supplied` (when set) is an input the caller provides
-// itself and needs no value. Throws UsageError naming every missing option.
-InputValues require_all(const PartialInputs& values,
-                        std::optional<model::Input> supplied = std::nullopt);
+// itself and needs no value. Throws base::Refusal naming every missing option.
+model::Inputs require_all(const GivenInputs& values,
+                          std::optional<model::Input> supplied = std::nullopt);
 
 }  // namespace cli

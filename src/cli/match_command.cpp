@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "cli/commands.h"
+#include "cli/design_output.h"
 #include "cli/held_design.h"
 #include "cli/match_figures.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
-#include "cli/report.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 
@@ -83,14 +83,14 @@ std::vector<Offered> offered_networks(const model::Design& d, const model::Match
 // "17.151 + j0.00338 ohms", or "---" when a part is undefined.
 std::string impedance_text(std::complex<double> z) {
   if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return "--- ohms";
-  return note_text(z.real()) + (z.imag() < 0 ? " - j" : " + j") + note_text(std::fabs(z.imag())) +
-         " ohms";
+  return base::note_text(z.real()) + (z.imag() < 0 ? " - j" : " + j") +
+         base::note_text(std::fabs(z.imag())) + " ohms";
 }
 
 std::string heading(const model::Design& d, const model::Match& m, const MatchConditions& c) {
-  return "Match to " + note_text(c.z0) + " ohms at " + note_text(d.F) + " MHz, " +
-         note_text(c.power) + " W, Q " + note_text(c.q.inductor) + " (coils) and " +
-         note_text(c.q.capacitor) + " (capacitors)\n" + "Feedpoint " +
+  return "Match to " + base::note_text(c.z0) + " ohms at " + base::note_text(d.F) + " MHz, " +
+         base::note_text(c.power) + " W, Q " + base::note_text(c.q.inductor) + " (coils) and " +
+         base::note_text(c.q.capacitor) + " (capacitors)\n" + "Feedpoint " +
          impedance_text(m.separate.Z_ant) + ": " + match_reason(m.kind) + ".\n";
 }
 
@@ -133,7 +133,7 @@ std::string match_csv(const model::Design& d, const std::vector<Offered>& offere
     std::string values = "," + std::string(o.option.name) + "," +
                          std::string(part_name(o.match.network.series.part)) + "," +
                          std::string(part_name(o.match.network.shunt.part));
-    for (const MatchFigure& f : o.figures) values += "," + shortest_text(f.value);
+    for (const MatchFigure& f : o.figures) values += "," + base::shortest_text(f.value);
     out += extended(design, values);
   }
   return out;

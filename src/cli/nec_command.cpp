@@ -1,21 +1,21 @@
 // `nec`: a NEC-2 card deck of the design, on stdout or in a file; with
 // --json or --csv a description of the deck's wires instead.
+#include "base/message.h"
+#include "base/refusal.h"
 #include "cli/commands.h"
 #include "cli/held_design.h"
-#include "cli/message.h"
-#include "cli/nec_deck.h"
-#include "cli/usage_error.h"
+#include "nec/nec_deck.h"
 
 namespace cli {
 namespace {
 
 std::string ground_model_help() {
   std::string text;
-  for (const auto& g : kGroundModels) {
+  for (const auto& g : nec::kGroundModels) {
     text += "\n  " + std::string(g.name) + ": " + std::string(g.description);
     if (g.conductivity != 0) {
-      text += " (permittivity " + note_text(g.permittivity) + ", " + note_text(g.conductivity) +
-              " S/m)";
+      text += " (permittivity " + base::note_text(g.permittivity) + ", " +
+              base::note_text(g.conductivity) + " S/m)";
     }
   }
   return text;
@@ -28,14 +28,15 @@ std::string nec_help() {
          "conductors (LD 5); a voltage source on the base segment (EX 0); one frequency (FR); "
          "XQ, so that the engine prints the feedpoint impedance.\n"
          "Segments keep NEC-2's rules: each " +
-         note_text(kMinSegment) + " to " + note_text(kMaxSegment) +
+         base::note_text(nec::kMinSegment) + " to " + base::note_text(nec::kMaxSegment) +
          " wavelength long (NEC-2 asks for less than 0.1) and at least " +
-         note_text(kThinWireRadii) + " radii long, or " + note_text(kExtendedRadii) +
+         base::note_text(nec::kThinWireRadii) + " radii long, or " +
+         base::note_text(nec::kExtendedRadii) +
          " with the extended thin-wire kernel (EK), which the deck then uses. A coil shorter "
          "than the shortest segment gets a span of that length centred on it; a conductor too "
          "short for a segment of its own joins the span, so the source is never on a sliver. "
          "The conductors' segments start next to the span with its segment length and grow by " +
-         note_text(kGrowth) +
+         base::note_text(nec::kGrowth) +
          " away from it. A rule the design cannot keep is told on stderr and in the deck.\n"
          "NEC-2 handles steps in wire radius poorly: a design with --lower-dia different from "
          "--upper-dia gets a caution with the uncertainty measured for such designs; "
@@ -53,7 +54,7 @@ std::vector<Argument> nec_arguments(Invocation& invocation) {
   return {
       option("--output", "write the deck to FILE instead of stdout", "FILE", n.output),
       option("--ground-model",
-             "the ground under the antenna (default perfect), one of: " + ground_model_names(),
+             "the ground under the antenna (default perfect), one of: " + nec::ground_model_names(),
              "GROUND", n.ground_model),
       flag("--lossless",
            "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
@@ -62,21 +63,21 @@ std::vector<Argument> nec_arguments(Invocation& invocation) {
   };
 }
 
-NecOptions nec_options(const NecArgs& n) {
-  const GroundModel* ground = find_ground_model(n.ground_model);
+nec::NecOptions nec_options(const NecArgs& n) {
+  const nec::GroundModel* ground = nec::find_ground_model(n.ground_model);
   if (ground == nullptr) {
-    throw UsageError("--ground-model", n.ground_model,
-                     "is not a ground model (use " + ground_model_names() + ")");
+    throw base::Refusal("--ground-model", n.ground_model,
+                        "is not a ground model (use " + nec::ground_model_names() + ")");
   }
-  NecOptions options;
+  nec::NecOptions options;
   options.ground = ground;
   options.lossless = n.lossless;
   return options;
 }
 
-nlohmann::ordered_json wires_json(const NecModel& m) {
+nlohmann::ordered_json wires_json(const nec::NecModel& m) {
   nlohmann::ordered_json wires = nlohmann::ordered_json::array();
-  for (const NecWire& w : m.wires) {
+  for (const nec::NecWire& w : m.wires) {
     wires.push_back({{"tag", w.tag},
                      {"part", part_name(w.part)},
                      {"z-from", w.z_from},
@@ -87,7 +88,7 @@ nlohmann::ordered_json wires_json(const NecModel& m) {
   return wires;
 }
 
-std::string nec_json(const NecModel& m, const model::Design& d, const std::string& deck) {
+std::string nec_json(const nec::NecModel& m, const model::Design& d, const std::string& deck) {
   nlohmann::ordered_json doc = design_json(d);
   doc["nec"] = {{"ground-model", m.ground->name},
                 {"kernel", m.extended_kernel ? "extended" : "thin-wire"},
@@ -100,12 +101,12 @@ std::string nec_json(const NecModel& m, const model::Design& d, const std::strin
   return json_text(doc);
 }
 
-std::string nec_csv(const NecModel& m) {
+std::string nec_csv(const nec::NecModel& m) {
   std::string out = "tag,part,z-from,z-to,radius,segments\n";
-  for (const NecWire& w : m.wires) {
+  for (const nec::NecWire& w : m.wires) {
     out += std::to_string(w.tag) + "," + std::string(part_name(w.part)) + "," +
-           shortest_text(w.z_from) + "," + shortest_text(w.z_to) + "," + shortest_text(w.radius) +
-           "," + std::to_string(w.segments) + "\n";
+           base::shortest_text(w.z_from) + "," + base::shortest_text(w.z_to) + "," +
+           base::shortest_text(w.radius) + "," + std::to_string(w.segments) + "\n";
   }
   return out;
 }
@@ -113,10 +114,10 @@ std::string nec_csv(const NecModel& m) {
 void run_nec(const Invocation& invocation, const Surroundings& /*surroundings*/,
              CommandOutput& output) {
   const Form form = output_form(invocation);
-  const NecOptions options = nec_options(invocation.nec);
+  const nec::NecOptions options = nec_options(invocation.nec);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
-  const NecModel m = nec_model(held.design, options);
-  const std::string deck = nec_deck_text(m, held.design, name_and_version());
+  const nec::NecModel m = nec::nec_model(held.design, options);
+  const std::string deck = nec::nec_deck_text(m, held.design, base::name_and_version());
   output.notes(std::move(held.notes));
   for (const auto& caution : m.cautions) output.note("caution: " + caution);
   if (invocation.nec.output) write_option_file("--output", *invocation.nec.output, deck);

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <limits>
 
-#include "cli/coil_shape_search.h"
+#include "base/refusal.h"
 #include "cli/commands.h"
-#include "cli/figures.h"
+#include "cli/figures_output.h"
 #include "cli/held_design.h"
-#include "cli/optimize.h"
-#include "cli/usage_error.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "model/design.h"
+#include "search/coil_height_search.h"
+#include "search/coil_shape_search.h"
 
 namespace cli {
 namespace {
@@ -78,10 +78,10 @@ std::vector<Input> varied_inputs(const std::optional<std::string>& vary) {
     const display::InputRow* field = display::find_input(name);
     if (field == nullptr || std::find(std::begin(kVariable), std::end(kVariable), field->input) ==
                                 std::end(kVariable)) {
-      throw UsageError("--vary", name, "is not one of " + variable_names());
+      throw base::Refusal("--vary", name, "is not one of " + variable_names());
     }
     if (std::find(named.begin(), named.end(), field->input) != named.end()) {
-      throw UsageError("--vary", name, "is named twice");
+      throw base::Refusal("--vary", name, "is named twice");
     }
     named.push_back(field->input);
     if (comma == std::string::npos) break;
@@ -104,24 +104,24 @@ double coil_limit(const std::optional<std::string>& text, const char* name, Inpu
   if (!text) return kUndefined;
   const display::InputRow& field = display::input_row(input);
   if (!varies(varied, input)) {
-    throw UsageError(std::string(name) + " needs " + std::string(field.option) + " in --vary");
+    throw base::Refusal(std::string(name) + " needs " + std::string(field.option) + " in --vary");
   }
   const double limit = parse_quantity(*text, field.dimension, name);
   const double lower = *field.typed.lower;
   if (!(limit >= lower)) {
-    throw UsageError(name, *text,
-                     "is below the " + std::string(field.option) + " lower limit of " +
-                         shortest_text(lower) + " " + std::string(field.unit));
+    throw base::Refusal(name, *text,
+                        "is below the " + std::string(field.option) + " lower limit of " +
+                            base::shortest_text(lower) + " " + std::string(field.unit));
   }
   return limit;
 }
 
 // The one-input figures, as the coil-height search has always shown them.
-std::vector<Figure> height_rows(const Optimum& o) {
+std::vector<Figure> height_rows(const search::Optimum& o) {
   using Repeat = Figure::Repeat;
   const std::string band =
-      " height within " + display::format_real(kNearBestDb, 0, 1) + " dB of best";
-  const std::string band_key = "within-" + display::format_real(kNearBestDb, 0, 1) + "-db-";
+      " height within " + display::format_real(search::kNearBestDb, 0, 1) + " dB of best";
+  const std::string band_key = "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
   return {
       {"coil-height", "Best coil height", "percent of height available", kDecimals, o.best.K,
        Repeat::kInJsonBlock},
@@ -172,17 +172,19 @@ std::string at_limit_unit(Input input, bool dia_limited) {
 
 struct ShapeAsked {
   std::vector<Input> varied;
-  ShapeLimits limits;
+  search::ShapeLimits limits;
   bool length_given, dia_given;
 };
 
-std::vector<Figure> shape_rows(const ShapeOptimum& o, const ShapeAsked& asked) {
+std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& asked) {
   using Repeat = Figure::Repeat;
   const bool found = std::isfinite(o.best.EFF1);
-  const std::string within = " within " + display::format_real(kNearBestDb, 0, 1) + " dB of best";
-  const std::string within_key = "within-" + display::format_real(kNearBestDb, 0, 1) + "-db-";
+  const std::string within =
+      " within " + display::format_real(search::kNearBestDb, 0, 1) + " dB of best";
+  const std::string within_key =
+      "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
   std::vector<Figure> rows;
-  for (const VariedInput& v : o.varied) {
+  for (const search::VariedInput& v : o.varied) {
     const display::InputRow& field = display::input_row(v.input);
     rows.push_back({std::string(field.option), wording(v.input).best, std::string(field.unit_text),
                     decimals_of(v.input), v.best, Repeat::kInJsonBlock});
@@ -191,7 +193,7 @@ std::vector<Figure> shape_rows(const ShapeOptimum& o, const ShapeAsked& asked) {
                   Repeat::kInJsonBlock});
   rows.push_back({"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground",
                   kDecimals, o.best.DB, Repeat::kInJsonBlock});
-  for (const VariedInput& v : o.varied) {
+  for (const search::VariedInput& v : o.varied) {
     const Wording& w = wording(v.input);
     const std::string unit(display::input_row(v.input).unit_text);
     const std::string key = w.band_key + within_key;
@@ -213,8 +215,8 @@ std::vector<Figure> shape_rows(const ShapeOptimum& o, const ShapeAsked& asked) {
                     asked.limits.max_coil_dia});
   }
   rows.push_back({"min-self-resonance", "Lowest self-resonance allowed", "MHz, twice the frequency",
-                  kDecimals, kMinSelfResonanceRatio * o.best.F});
-  for (const VariedInput& v : o.varied) {
+                  kDecimals, search::kMinSelfResonanceRatio * o.best.F});
+  for (const search::VariedInput& v : o.varied) {
     // Without a diameter limit the widest coil is the self-resonance's.
     const int at = v.input == Input::kCD && !asked.dia_given && v.at_limit > 0 ? 0 : v.at_limit;
     rows.push_back({std::string(display::input_row(v.input).option) + "-at-limit",
@@ -233,7 +235,7 @@ std::vector<std::string> unused_notes(const Invocation& invocation,
                                       const std::vector<Input>& varied) {
   std::vector<std::string> notes;
   for (Input input : {Input::kK, Input::kCL, Input::kCD}) {
-    if (!varies(varied, input) || !invocation.inputs[static_cast<std::size_t>(input)]) continue;
+    if (!varies(varied, input) || !invocation.inputs[input]) continue;
     notes.push_back("--" + std::string(display::input_row(input).option) +
                     " is not used: optimize searches it");
   }
@@ -243,16 +245,16 @@ std::vector<std::string> unused_notes(const Invocation& invocation,
 // Where a band ends at an isolated coil height the model cannot evaluate
 // (or one far down), the heights beyond are within the band again.
 std::string narrow_cut_note(double edge) {
-  return "the band within " + display::format_real(kNearBestDb, 0, 1) + " dB of best ends at " +
-         note_text(edge) + " %, at a stretch narrower than " +
-         display::format_real(kNarrowCut, 0, 2) +
+  return "the band within " + display::format_real(search::kNearBestDb, 0, 1) +
+         " dB of best ends at " + base::note_text(edge) + " %, at a stretch narrower than " +
+         display::format_real(search::kNarrowCut, 0, 2) +
          " % where the design is undefined or more than that below the best; beyond it the band "
          "goes on";
 }
 
 void optimize_height(const Form form, HeldDesign held, std::vector<std::string> unused,
                      CommandOutput& output) {
-  const Optimum optimum = optimize_coil_height(held.design);
+  const search::Optimum optimum = search::optimize_coil_height(held.design);
   output.notes(std::move(unused));
   output.notes(std::move(held.notes));
   if (optimum.from_cut_narrowly) output.note(narrow_cut_note(optimum.within_from));
@@ -263,9 +265,10 @@ void optimize_height(const Form form, HeldDesign held, std::vector<std::string> 
 
 void optimize_shape(const Form form, HeldDesign held, std::vector<std::string> unused,
                     ShapeAsked asked, CommandOutput& output) {
-  if (!asked.length_given) asked.limits.max_coil_length = third_of_height(held.design);
+  if (!asked.length_given) asked.limits.max_coil_length = search::third_of_height(held.design);
   if (!asked.dia_given) asked.limits.max_coil_dia = std::numeric_limits<double>::infinity();
-  const ShapeOptimum optimum = optimize_coil_shape(held.design, asked.varied, asked.limits);
+  const search::ShapeOptimum optimum =
+      search::optimize_coil_shape(held.design, asked.varied, asked.limits);
   output.notes(std::move(unused));
   output.notes(std::move(held.notes));
   if (!std::isfinite(optimum.best.EFF1)) {
@@ -288,10 +291,10 @@ void run_optimize(const Invocation& invocation, const Surroundings& /*surroundin
       coil_limit(args.max_coil_dia, "--max-coil-dia", Input::kCD, asked.varied);
   asked.length_given = args.max_coil_length.has_value();
   asked.dia_given = args.max_coil_dia.has_value();
-  PartialInputs given = gathered_inputs(invocation);
+  GivenInputs given = gathered_inputs(invocation);
   // The searched inputs are the search's own; any value in range holds unchanged.
   for (Input input : asked.varied) {
-    given[static_cast<std::size_t>(input)] = *display::input_row(input).typed.lower;
+    given[input] = *display::input_row(input).typed.lower;
   }
   HeldDesign held = limited_design(require_all(given));
   std::vector<std::string> unused = unused_notes(invocation, asked.varied);

@@ -5,14 +5,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/refusal.h"
 #include "cli/quantity.h"
-#include "cli/usage_error.h"
 
 namespace cli {
 namespace {
 
 [[noreturn]] void refuse(const std::string& what, const std::string& text, const std::string& why) {
-  throw UsageError(what, text, why);
+  throw base::Refusal(what, text, why);
 }
 
 // A whole number as digits ("1000000", not "1e+06").
@@ -83,6 +83,26 @@ double parse_span_khz(const std::string& text) {
   const double khz = ends_in_unit(text) ? value * 1000 : value;
   if (!(khz > 0) || !std::isfinite(khz)) refuse("--span", text, "is not a span above 0 kHz");
   return khz;
+}
+
+double parse_power(const std::string& text) {
+  double watts = 0;
+  try {
+    watts = parse_quantity(text, display::Dimension::kWatts, "--power");
+  } catch (const QuantityError& e) {
+    throw base::Refusal("--power", text,
+                        e.fault() == QuantityFault::kOutOfRange
+                            ? "is out of range"
+                            : "is not a power (watts, or a number with W or kW)");
+  }
+  if (watts < 0) throw base::Refusal("--power", text, "is negative");
+  return watts;
+}
+
+double parse_measured_freq(const std::string& text) {
+  const double f = parse_quantity(text, display::Dimension::kMegahertz, "--measured-freq");
+  if (!(f > 0)) throw base::Refusal("--measured-freq", text, "is not a positive frequency");
+  return f;
 }
 
 }  // namespace cli

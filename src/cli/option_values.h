@@ -1,7 +1,7 @@
 // The numeric options of the response and match commands, each read from
 // its text and checked against its limits: the feeder's impedance, the
 // transmit power, the components' Q, the number of frequencies and the
-// span. Each throws UsageError naming the option and the text as typed.
+// span. Each throws base::Refusal naming the option and the text as typed.
 #pragma once
 
 #include <string>
@@ -31,5 +31,12 @@ int parse_points(const std::string& text, int lowest, int highest);
 // --span: kHz for a plain number, or with a unit kHz or MHz ("50", "50kHz",
 // "0.05MHz"); above 0. The caller checks it against the frequency.
 double parse_span_khz(const std::string& text);
+
+// --power for power and build: watts ("100", "100W", "100 W" or "1.5kW"),
+// 0 or more.
+double parse_power(const std::string& text);
+
+// --measured-freq: MHz or kHz, positive.
+double parse_measured_freq(const std::string& text);
 
 }  // namespace cli

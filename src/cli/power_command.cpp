@@ -2,12 +2,13 @@
 // the coil's current and voltage at that power, followed by the design.
 #include <cmath>
 
+#include "base/refusal.h"
 #include "cli/commands.h"
-#include "cli/figures.h"
+#include "cli/figures_output.h"
 #include "cli/held_design.h"
-#include "cli/power.h"
-#include "cli/usage_error.h"
+#include "cli/option_values.h"
 #include "display/result_table.h"
+#include "model/power.h"
 
 namespace cli {
 namespace {
@@ -30,7 +31,7 @@ std::string power_footer() {
   return std::string(kPowerHelp) + "\nResults: " + display::result_names_with_units();
 }
 
-std::vector<Figure> power_rows(const PowerFigures& p) {
+std::vector<Figure> power_rows(const model::PowerFigures& p) {
   return {
       {"power", "Power at feedpoint", "watts", 2, p.power},
       {"feed-current", "Feedpoint current", "amperes RMS", 3, p.feed_current},
@@ -44,8 +45,8 @@ std::vector<Figure> power_rows(const PowerFigures& p) {
 }
 
 std::string self_resonance_note(const model::Design& d) {
-  return "the coil works at " + note_text(d.F / d.FSELF) +
-         " of its self-resonant frequency, above " + note_text(kSelfResonanceCaution) +
+  return "the coil works at " + base::note_text(d.F / d.FSELF) +
+         " of its self-resonant frequency, above " + base::note_text(model::kSelfResonanceCaution) +
          ": the model loses accuracy, so take the coil's current and voltage as rough";
 }
 
@@ -55,11 +56,12 @@ void run_power(const Invocation& invocation, const Surroundings& /*surroundings*
   const double watts = parse_power(invocation.power);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const model::Design& d = held.design;
-  const std::vector<Figure> rows = power_rows(power_figures(d, watts));
+  const std::vector<Figure> rows = power_rows(model::power_figures(d, watts));
   output.notes(std::move(held.notes));
-  if (std::isgreater(d.F, kSelfResonanceCaution * d.FSELF)) output.note(self_resonance_note(d));
+  if (std::isgreater(d.F, model::kSelfResonanceCaution * d.FSELF))
+    output.note(self_resonance_note(d));
   if (!std::isgreater(d.RT, 0.0) && std::isfinite(d.RT)) {
-    output.note("the feedpoint resistance is not positive (" + note_text(d.RT) +
+    output.note("the feedpoint resistance is not positive (" + base::note_text(d.RT) +
                 " ohm): no current follows from the power");
   }
   output.write(figures_output(form, rows, d, "power"));

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/usage_error.h"
+#include "base/refusal.h"
 #include "display/input_table.h"
 
 namespace cli {
@@ -24,11 +24,11 @@ enum class QuantityFault {
 
 // The error of parse_quantity, with what was wrong for a caller that says
 // it in its own words.
-class QuantityError : public UsageError {
+class QuantityError : public base::Refusal {
  public:
   QuantityError(QuantityFault fault, std::string_view what, std::string_view text,
                 std::string_view why)
-      : UsageError(what, text, why), fault_(fault) {}
+      : base::Refusal(what, text, why), fault_(fault) {}
   QuantityFault fault() const { return fault_; }
 
  private:

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/usage_error.h"
+#include "base/refusal.h"
 
 namespace cli {
 namespace {
@@ -91,7 +91,7 @@ TEST(ParseQuantity, RejectsWithTheOptionAndTheValue) {
     try {
       parse_quantity(c.text, c.dimension, "--x");
       ADD_FAILURE() << "accepted";
-    } catch (const UsageError& e) {
+    } catch (const base::Refusal& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
@@ -121,11 +121,11 @@ TEST(ParseQuantity, TellsWhatWasWrong) {
   }
 }
 
-TEST(UsageError, QuotesAnExcerptOfTheValue) {
-  EXPECT_STREQ(UsageError("--lead", "-5", "is negative").what(), "--lead: '-5' is negative");
-  EXPECT_STREQ(UsageError("--x", std::string(60, 'y'), "is long").what(),
-               ("--x: '" + std::string(kExcerptBytes, 'y') + "...' is long").c_str());
-  EXPECT_STREQ(UsageError("--x", "a\nb", "is two lines").what(), "--x: 'a\\nb' is two lines");
+TEST(Refusal, QuotesAnExcerptOfTheValue) {
+  EXPECT_STREQ(base::Refusal("--lead", "-5", "is negative").what(), "--lead: '-5' is negative");
+  EXPECT_STREQ(base::Refusal("--x", std::string(60, 'y'), "is long").what(),
+               ("--x: '" + std::string(base::kExcerptBytes, 'y') + "...' is long").c_str());
+  EXPECT_STREQ(base::Refusal("--x", "a\nb", "is two lines").what(), "--x: 'a\\nb' is two lines");
 }
 
 }  // namespace

@@ -3,25 +3,22 @@
 // span and the rows), of its rows alone, and of the match's figures.
 #include <benchmark/benchmark.h>
 
-#include "cli/held_design.h"
 #include "cli/match_figures.h"
-#include "cli/response.h"
 #include "model/matching.h"
+#include "model/response.h"
+#include "tests/support/worked_example.h"
 
 namespace {
 
-// HA 3 m, DIA1 25 mm, DIA2 10 mm, CL 100 mm, CD 50 mm, K 50 %, RG 10 ohms, F 7 MHz.
-const cli::InputValues kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
-
 void BM_ResponseDefaultPoints(benchmark::State& state) {
-  const model::Design d = cli::held_design(kWorked).design;
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   for (auto _ : state) {
     const model::Match m = model::match_design(d);
-    const cli::ResponseSummary s = cli::response_summary(d, m.separate, 50);
-    std::vector<cli::ResponseRow> rows;
-    for (double f : cli::response_frequencies(d.F, cli::default_span_khz(s.bands[2], d.F),
-                                              cli::kDefaultResponsePoints)) {
-      rows.push_back(cli::response_row(d, m.separate, 50, f));
+    const model::ResponseSummary s = model::response_summary(d, m.separate, 50);
+    std::vector<model::ResponseRow> rows;
+    for (double f : model::response_frequencies(d.F, model::default_span_khz(s.bands[2], d.F),
+                                                model::kDefaultResponsePoints)) {
+      rows.push_back(model::response_row(d, m.separate, 50, f));
     }
     benchmark::DoNotOptimize(rows);
   }
@@ -30,10 +27,10 @@ BENCHMARK(BM_ResponseDefaultPoints)->Unit(benchmark::kMicrosecond);
 
 // One row; items/s is rows per second.
 void BM_ResponseRow(benchmark::State& state) {
-  const model::Design d = cli::held_design(kWorked).design;
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   const model::Match m = model::match_design(d);
   for (auto _ : state) {
-    cli::ResponseRow row = cli::response_row(d, m.separate, 50, 7.01);
+    model::ResponseRow row = model::response_row(d, m.separate, 50, 7.01);
     benchmark::DoNotOptimize(row);
   }
   state.SetItemsProcessed(state.iterations());
@@ -41,7 +38,7 @@ void BM_ResponseRow(benchmark::State& state) {
 BENCHMARK(BM_ResponseRow);
 
 void BM_MatchThreeNetworks(benchmark::State& state) {
-  const model::Design d = cli::held_design(kWorked).design;
+  const model::Design d = model::design_for(testutil::kWorkedExample);
   for (auto _ : state) {
     const model::Match m = model::match_design(d);
     auto a = cli::match_figures(d, m, m.separate, {});

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/message.h"
+#include "base/refusal.h"
 #include "cli/commands.h"
 #include "cli/held_design.h"
-#include "cli/message.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
-#include "cli/plot.h"
-#include "cli/response.h"
-#include "cli/response_chart.h"
 #include "cli/response_output.h"
-#include "cli/svg_chart.h"
 #include "cli/text_sink.h"
-#include "cli/usage_error.h"
+#include "model/response.h"
+#include "pictures/response_chart.h"
+#include "pictures/svg_chart.h"
+#include "pictures/terminal_chart.h"
 
 namespace cli {
 namespace {
@@ -43,9 +43,9 @@ std::vector<Argument> response_arguments(Invocation& invocation) {
              "enough to show where the matched SWR reaches 3",
              "KHZ", r.span),
       option("--points",
-             "the number of frequencies, " + std::to_string(kMinResponsePoints) + " to " +
-                 std::to_string(kMaxResponsePoints) + " (default " +
-                 std::to_string(kDefaultResponsePoints) +
+             "the number of frequencies, " + std::to_string(model::kMinResponsePoints) + " to " +
+                 std::to_string(model::kMaxResponsePoints) + " (default " +
+                 std::to_string(model::kDefaultResponsePoints) +
                  "; an odd number has --freq in the middle)",
              "N", r.points),
       option("--z0", "the feeder's impedance, ohms (default 50)", "OHMS", r.z0),
@@ -68,60 +68,62 @@ const NetworkOption& chosen_network(const ResponseArgs& args) {
   if (!args.network) return kNetworkOptions.front();
   const NetworkOption* option = find_network_option(*args.network);
   if (option == nullptr) {
-    throw UsageError("--network", *args.network,
-                     "is not a match (use " + network_option_names() + ")");
+    throw base::Refusal("--network", *args.network,
+                        "is not a match (use " + network_option_names() + ")");
   }
   return *option;
 }
 
-// The option of match `m`; throws UsageError when the match has none such.
+// The option of match `m`; throws base::Refusal when the match has none such.
 model::MatchOption picked_option(const model::Match& m, const NetworkOption& option) {
   if (const auto picked = option.pick(m)) return *picked;
   if (m.kind != model::MatchKind::series_on_antenna_side) {
-    throw UsageError("--network: " + std::string(option.name) +
-                     " needs a feedpoint resistance below --z0 " + note_text(m.z0) +
-                     " ohm; this one is " + note_text(m.separate.Z_ant.real()) + " ohm");
+    throw base::Refusal("--network: " + std::string(option.name) +
+                        " needs a feedpoint resistance below --z0 " + base::note_text(m.z0) +
+                        " ohm; this one is " + base::note_text(m.separate.Z_ant.real()) + " ohm");
   }
-  throw UsageError("--network: no loading coil within a factor of 4 of the design's makes the " +
-                   std::string(option.name) + " match");
+  throw base::Refusal("--network: no loading coil within a factor of 4 of the design's makes the " +
+                      std::string(option.name) + " match");
 }
 
 struct Plan {
   double z0 = model::kDefaultZ0;
-  int points = kDefaultResponsePoints;
+  int points = model::kDefaultResponsePoints;
   std::optional<double> span_khz;
 };
 
 Plan plan_of(const ResponseArgs& args) {
   Plan p;
   if (args.z0) p.z0 = parse_z0(*args.z0);
-  if (args.points) p.points = parse_points(*args.points, kMinResponsePoints, kMaxResponsePoints);
+  if (args.points)
+    p.points = parse_points(*args.points, model::kMinResponsePoints, model::kMaxResponsePoints);
   if (args.span) p.span_khz = parse_span_khz(*args.span);
   return p;
 }
 
 double checked_span(const Plan& p, const ResponseArgs& args, double F,
-                    const ResponseSummary& summary) {
-  if (!p.span_khz) return default_span_khz(summary.bands[2], F);
+                    const model::ResponseSummary& summary) {
+  if (!p.span_khz) return model::default_span_khz(summary.bands[2], F);
   if (!(*p.span_khz / 2000 < F)) {
-    throw UsageError("--span", *args.span,
-                     "reaches down to 0 MHz or below from --freq " + note_text(F) + " MHz");
+    throw base::Refusal(
+        "--span", *args.span,
+        "reaches down to 0 MHz or below from --freq " + base::note_text(F) + " MHz");
   }
   return *p.span_khz;
 }
 
 // A note when the model has no figures at some of the frequencies, unless
 // the design itself has none (and its notes say so).
-std::optional<std::string> undefined_rows_note(const std::vector<ResponseRow>& rows,
+std::optional<std::string> undefined_rows_note(const std::vector<model::ResponseRow>& rows,
                                                const model::Design& d) {
   if (!std::isfinite(d.RT)) return std::nullopt;
-  const auto undefined = std::count_if(rows.begin(), rows.end(),
-                                       [](const ResponseRow& row) { return std::isnan(row.R); });
+  const auto undefined = std::count_if(
+      rows.begin(), rows.end(), [](const model::ResponseRow& row) { return std::isnan(row.R); });
   if (undefined == 0) return std::nullopt;
   std::string note = "the model cannot evaluate the antenna at " + std::to_string(undefined) +
                      " of the " + std::to_string(rows.size()) + " frequencies (---)";
   if (std::isfinite(d.HA) && rows.back().f * d.HA > model::kQuarterWaveHeightFrequency) {
-    note += "; above " + note_text(model::kQuarterWaveHeightFrequency / d.HA) +
+    note += "; above " + base::note_text(model::kQuarterWaveHeightFrequency / d.HA) +
             " MHz it is taller than a quarter wavelength";
   }
   return note;
@@ -130,11 +132,11 @@ std::optional<std::string> undefined_rows_note(const std::vector<ResponseRow>& r
 constexpr int kChartRows = 20;
 
 // The text for stdout in the form asked for.
-std::string response_text(const ResponseReport& r, const ResponsePicture& picture, Form form,
-                          bool plot, const Surroundings& where) {
+std::string response_text(const ResponseReport& r, const pictures::ResponsePicture& picture,
+                          Form form, bool plot, const Surroundings& where) {
   if (plot) {
-    return render_chart(response_terminal_chart(picture),
-                        {where.columns, kChartRows, where.unicode}) +
+    return pictures::render_chart(pictures::response_terminal_chart(picture),
+                                  {where.columns, kChartRows, where.unicode}) +
            "\n" + response_summary_table(r.summary);
   }
   switch (form) {
@@ -151,20 +153,21 @@ std::string response_text(const ResponseReport& r, const ResponsePicture& pictur
 void run_response(const Invocation& invocation, const Surroundings& where, CommandOutput& output) {
   const ResponseArgs& args = invocation.response;
   const Form form = output_form(invocation);
-  if (args.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
+  if (args.plot && form != Form::kTable) throw base::Refusal("--plot excludes --json and --csv");
   const Plan plan = plan_of(args);
   const NetworkOption& named = chosen_network(args);
   HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
   const model::Design& d = held.design;
   const model::MatchOption option = picked_option(model::match_design(d, plan.z0), named);
-  ResponseReport r{d, named, option, plan.z0, 0, {}, response_summary(d, option, plan.z0)};
+  ResponseReport r{d, named, option, plan.z0, 0, {}, model::response_summary(d, option, plan.z0)};
   r.span_khz = checked_span(plan, args, d.F, r.summary);
-  for (double f : response_frequencies(d.F, r.span_khz, plan.points)) {
-    r.rows.push_back(response_row(d, option, plan.z0, f));
+  for (double f : model::response_frequencies(d.F, r.span_khz, plan.points)) {
+    r.rows.push_back(model::response_row(d, option, plan.z0, f));
   }
   // Everything is drawn before anything is written.
-  const ResponsePicture picture{d, named.title, plan.z0, r.rows, r.summary};
-  const std::string svg = args.svg ? render_svg_chart(response_svg_chart(picture)) : "";
+  const pictures::ResponsePicture picture{d, named.title, plan.z0, r.rows, r.summary};
+  const std::string svg =
+      args.svg ? pictures::render_svg_chart(pictures::response_svg_chart(picture)) : "";
   const std::string text = response_text(r, picture, form, args.plot, where);
   output.notes(std::move(held.notes));
   if (auto note = undefined_rows_note(r.rows, d)) output.note(*note);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/design_output.h"
 #include "cli/held_design.h"
-#include "cli/report.h"
 #include "display/real_format.h"
 #include "display/text.h"
 #include "model/bandwidth.h"
@@ -19,16 +19,16 @@ struct Column {
   std::string_view key;
   std::string_view unit;  // under the key in the table
   int width, decimals;    // in the table
-  double ResponseRow::*value;
+  double model::ResponseRow::*value;
 };
 
 constexpr Column kColumns[] = {
-    {"feed-r", "ohm", 8, 2, &ResponseRow::R},
-    {"feed-x", "ohm", 8, 2, &ResponseRow::X},
-    {"feed-z", "ohm", 8, 2, &ResponseRow::Z},
-    {"swr", "", 7, 2, &ResponseRow::swr},
-    {"swr-matched", "", 11, 2, &ResponseRow::swr_matched},
-    {"efficiency", "%", 10, 2, &ResponseRow::efficiency},
+    {"feed-r", "ohm", 8, 2, &model::ResponseRow::R},
+    {"feed-x", "ohm", 8, 2, &model::ResponseRow::X},
+    {"feed-z", "ohm", 8, 2, &model::ResponseRow::Z},
+    {"swr", "", 7, 2, &model::ResponseRow::swr},
+    {"swr-matched", "", 11, 2, &model::ResponseRow::swr_matched},
+    {"efficiency", "%", 10, 2, &model::ResponseRow::efficiency},
 };
 
 // Decimals that show the frequencies apart: at least 3 (kHz), at most two
@@ -42,7 +42,7 @@ int frequency_decimals(double step) {
   return std::max(3, leading + 2);
 }
 
-std::string rows_table(const std::vector<ResponseRow>& rows, double span_khz) {
+std::string rows_table(const std::vector<model::ResponseRow>& rows, double span_khz) {
   const int decimals =
       rows.size() < 2 ? 3 : frequency_decimals(span_khz / 1000 / (rows.size() - 1));
   std::size_t freq_width = 4;
@@ -68,13 +68,13 @@ std::string rows_table(const std::vector<ResponseRow>& rows, double span_khz) {
 }
 
 std::string level_text(double level) {
-  return note_text(level) + ":1";
+  return base::note_text(level) + ":1";
 }
 
-std::string summary_lines(const ResponseSummary& s) {
+std::string summary_lines(const model::ResponseSummary& s) {
   std::vector<TableLine> lines;
-  for (std::size_t i = 0; i < std::size(kSwrLevels); ++i) {
-    const std::string level = "Matched SWR " + level_text(kSwrLevels[i]);
+  for (std::size_t i = 0; i < std::size(model::kSwrLevels); ++i) {
+    const std::string level = "Matched SWR " + level_text(model::kSwrLevels[i]);
     const model::Band& b = s.bands[i];
     lines.push_back({level + ", lowest frequency", display::format_real(b.low, 0, 4), "MHz"});
     lines.push_back({level + ", highest frequency", display::format_real(b.high, 0, 4), "MHz"});
@@ -86,12 +86,12 @@ std::string summary_lines(const ResponseSummary& s) {
 }
 
 std::string title_lines(const model::Design& d, const NetworkOption& option, double z0) {
-  return "Coil held as wound for " + note_text(d.F) + " MHz; SWR on " + note_text(z0) +
+  return "Coil held as wound for " + base::note_text(d.F) + " MHz; SWR on " + base::note_text(z0) +
          " ohms, matched through the network designed there:\n" + std::string(option.title) +
          "\n\n";
 }
 
-nlohmann::ordered_json row_json(const ResponseRow& row) {
+nlohmann::ordered_json row_json(const model::ResponseRow& row) {
   nlohmann::ordered_json j;
   j["freq"] = json_number(row.f);
   for (const Column& c : kColumns) j[std::string(c.key)] = json_number(row.*c.value);
@@ -111,15 +111,15 @@ std::string response_table(const ResponseReport& r) {
          summary_lines(r.summary);
 }
 
-std::string response_summary_table(const ResponseSummary& s) {
+std::string response_summary_table(const model::ResponseSummary& s) {
   return summary_lines(s);
 }
 
 std::string response_json(const ResponseReport& r) {
   nlohmann::ordered_json doc = design_json(r.d);
   nlohmann::ordered_json summary = nlohmann::ordered_json::object();
-  for (std::size_t i = 0; i < std::size(kSwrLevels); ++i) {
-    summary["swr-" + note_text(kSwrLevels[i])] = band_json(r.summary.bands[i]);
+  for (std::size_t i = 0; i < std::size(model::kSwrLevels); ++i) {
+    summary["swr-" + base::note_text(model::kSwrLevels[i])] = band_json(r.summary.bands[i]);
   }
   summary["resonance"] = json_number(r.summary.resonance);
   summary["antenna-q"] = json_number(r.summary.q);
@@ -135,13 +135,13 @@ std::string response_json(const ResponseReport& r) {
   return json_text(doc);
 }
 
-std::string response_csv(const std::vector<ResponseRow>& rows) {
+std::string response_csv(const std::vector<model::ResponseRow>& rows) {
   std::string out = "freq";
   for (const Column& c : kColumns) out += "," + std::string(c.key);
   out += "\n";
   for (const auto& row : rows) {
-    out += shortest_text(row.f);
-    for (const Column& c : kColumns) out += "," + shortest_text(row.*c.value);
+    out += base::shortest_text(row.f);
+    for (const Column& c : kColumns) out += "," + base::shortest_text(row.*c.value);
     out += "\n";
   }
   return out;

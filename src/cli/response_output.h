@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cli/network_options.h"
-#include "cli/response.h"
 #include "model/design.h"
 #include "model/matching.h"
+#include "model/response.h"
 
 namespace cli {
 
@@ -20,19 +20,19 @@ struct ResponseReport {
   const model::Design& d;
   const NetworkOption& network;  // the match the matched SWR goes through
   const model::MatchOption& match;
-  double z0, span_khz;            // ohm, kHz
-  std::vector<ResponseRow> rows;  // at least one
-  ResponseSummary summary;
+  double z0, span_khz;                   // ohm, kHz
+  std::vector<model::ResponseRow> rows;  // at least one
+  model::ResponseSummary summary;
 };
 
 // Title, rows and summary.
 std::string response_table(const ResponseReport& r);
 
 // The summary alone: the band edges and widths, the resonance and the Q.
-std::string response_summary_table(const ResponseSummary& s);
+std::string response_summary_table(const model::ResponseSummary& s);
 
 // "freq,feed-r,feed-x,feed-z,swr,swr-matched,efficiency", then the rows.
-std::string response_csv(const std::vector<ResponseRow>& rows);
+std::string response_csv(const std::vector<model::ResponseRow>& rows);
 
 std::string response_json(const ResponseReport& r);
 

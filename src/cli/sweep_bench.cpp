@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "cli/held_design.h"
 #include "display/real_format.h"
 
 namespace {
@@ -90,5 +91,15 @@ void BM_FormatReal(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FormatReal);
+
+// The same with the limits and the notes, as every sweep row is made.
+void BM_HeldDesign(benchmark::State& state) {
+  for (auto _ : state) {
+    cli::HeldDesign h = cli::held_design({3, 25, 10, 100, 50, 50, 10, 7});
+    benchmark::DoNotOptimize(h);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HeldDesign);
 
 }  // namespace

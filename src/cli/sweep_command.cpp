@@ -6,18 +6,18 @@
 // notes are kept, folded by kind, for stderr after the last row.
 #include <algorithm>
 
+#include "base/message.h"
+#include "base/refusal.h"
 #include "cli/commands.h"
-#include "cli/design_caption.h"
 #include "cli/held_design.h"
-#include "cli/message.h"
-#include "cli/plot.h"
-#include "cli/svg_chart.h"
-#include "cli/sweep.h"
-#include "cli/sweep_writer.h"
+#include "cli/sweep_output.h"
+#include "cli/sweep_values.h"
 #include "cli/text_sink.h"
-#include "cli/usage_error.h"
 #include "display/input_table.h"
 #include "display/result_table.h"
+#include "pictures/design_caption.h"
+#include "pictures/svg_chart.h"
+#include "pictures/terminal_chart.h"
 
 namespace cli {
 namespace {
@@ -48,8 +48,8 @@ std::vector<Argument> sweep_arguments(Invocation& invocation) {
 const display::InputRow& sweep_variable(const SweepArgs& s) {
   const display::InputRow* field = display::find_input(s.variable);
   if (field == nullptr) {
-    throw UsageError("sweep: VAR '" + excerpt(s.variable) + "' is not an input (use " +
-                     input_names() + ")");
+    throw base::Refusal("sweep: VAR '" + base::excerpt(s.variable) + "' is not an input (use " +
+                        input_names() + ")");
   }
   return *field;
 }
@@ -58,7 +58,7 @@ const display::ResultRow& chart_result(const SweepArgs& s) {
   const std::string_view key = s.y.empty() ? kDefaultY : std::string_view(s.y);
   const display::ResultRow* field = display::find_result(key);
   if (field == nullptr) {
-    throw UsageError("--y", s.y, "is not a result (use " + display::result_names() + ")");
+    throw base::Refusal("--y", s.y, "is not a result (use " + display::result_names() + ")");
   }
   return *field;
 }
@@ -81,19 +81,19 @@ class SweepRows {
   double value(std::int64_t i) const { return range_[i]; }
   // The design with VAR at `value`.
   HeldDesign at_value(double value) {
-    given_[static_cast<std::size_t>(var_.input)] = value;
+    given_[var_.input] = value;
     return held_design(given_);
   }
   HeldDesign at(std::int64_t i) { return at_value(range_[i]); }
   // VAR's text as calculated in row `i`.
   std::string var_text(std::int64_t i) {
-    return shortest_text(display::input_value(at(i).design, var_.input));
+    return base::shortest_text(display::input_value(at(i).design, var_.input));
   }
 
  private:
   const display::InputRow& var_;
   const SweepRange& range_;
-  InputValues given_;
+  model::Inputs given_;
 };
 
 // A width for VAR's column from its first, second and last rows, without
@@ -133,12 +133,12 @@ ChartData chart_data(SweepRows& rows, SweepNotes& notes, const display::InputRow
 
 std::string sweep_chart(const ChartData& data, const display::InputRow& var,
                         const display::ResultRow& y, const Surroundings& where) {
-  Chart chart;
+  pictures::Chart chart;
   chart.x = data.x;
   chart.y = data.y;
   chart.x_title = axis_title(var.caption, var.unit);
   chart.y_title = axis_title(y.caption, y.short_unit);
-  return render_chart(chart, {where.columns, kChartRows, where.unicode});
+  return pictures::render_chart(chart, {where.columns, kChartRows, where.unicode});
 }
 
 // "Coil height" as in "against coil height".
@@ -151,13 +151,13 @@ std::string lower_first(std::string_view caption) {
 
 std::string sweep_svg(const ChartData& data, const display::InputRow& var,
                       const display::ResultRow& y) {
-  SvgChart chart;
+  pictures::SvgChart chart;
   chart.title = {std::string(y.caption) + " against " + lower_first(var.caption),
-                 design_caption(data.first, var.input)};
+                 pictures::design_caption(data.first, var.input)};
   chart.x_title = axis_title(var.caption, var.unit);
   chart.y_title = axis_title(y.caption, y.short_unit);
-  chart.curves.push_back({data.x, data.y, "", SvgStroke::kSolid});
-  return render_svg_chart(chart);
+  chart.curves.push_back({data.x, data.y, "", pictures::SvgStroke::kSolid});
+  return pictures::render_svg_chart(chart);
 }
 
 std::unique_ptr<SweepWriter> writer_for(Form form, CommandOutput& output, SweepRows& rows,
@@ -176,15 +176,15 @@ std::unique_ptr<SweepWriter> writer_for(Form form, CommandOutput& output, SweepR
 void run_sweep(const Invocation& invocation, const Surroundings& where, CommandOutput& output) {
   const SweepArgs& s = invocation.sweep;
   const Form form = output_form(invocation);
-  if (s.plot && form != Form::kTable) throw UsageError("--plot excludes --json and --csv");
+  if (s.plot && form != Form::kTable) throw base::Refusal("--plot excludes --json and --csv");
   const display::InputRow& var = sweep_variable(s);
-  if (!s.y.empty() && !s.plot && !s.svg) throw UsageError("--y needs --plot or --svg");
+  if (!s.y.empty() && !s.plot && !s.svg) throw base::Refusal("--y needs --plot or --svg");
   const display::ResultRow& y = chart_result(s);
   const SweepRange range = sweep_range(s, var);
   if ((s.plot || s.svg) && range.size() > kMaxChartRows) {
-    throw UsageError(std::string(s.plot ? "--plot" : "--svg") + ": a chart takes at most " +
-                     std::to_string(kMaxChartRows) + " rows; this sweep has " +
-                     std::to_string(range.size()));
+    throw base::Refusal(std::string(s.plot ? "--plot" : "--svg") + ": a chart takes at most " +
+                        std::to_string(kMaxChartRows) + " rows; this sweep has " +
+                        std::to_string(range.size()));
   }
   SweepRows rows(invocation, var, range);
   SweepNotes notes;

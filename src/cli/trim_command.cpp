@@ -6,12 +6,13 @@
 #include <cmath>
 
 #include "cli/commands.h"
-#include "cli/figures.h"
-#include "cli/ground.h"
+#include "cli/figures_output.h"
 #include "cli/held_design.h"
-#include "cli/trim.h"
+#include "cli/measurement.h"
+#include "cli/option_values.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
+#include "model/trim.h"
 
 namespace cli {
 namespace {
@@ -46,7 +47,7 @@ std::string mm(double value) {
 }
 
 // The advice in one line.
-std::string trim_sentence(const TrimFit& t) {
+std::string trim_sentence(const model::TrimFit& t) {
   if (std::isnan(t.turns_to_add)) return "No trim follows: the model cannot evaluate this design.";
   if (std::fabs(t.turns_to_add) < kNothingToTrim) {
     return "The antenna resonates at its design frequency: nothing to trim.";
@@ -62,7 +63,7 @@ std::string trim_sentence(const TrimFit& t) {
          " the top section.";
 }
 
-std::vector<Figure> trim_rows(const TrimFit& t, const model::Design& d) {
+std::vector<Figure> trim_rows(const model::TrimFit& t, const model::Design& d) {
   const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
   return {
       {"measured-freq", "Measured resonance", "MHz", 4, t.measured},
@@ -99,7 +100,7 @@ void run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/
   const Form form = output_form(invocation);
   const double measured = parse_measured_freq(*invocation.measured_freq);
   const std::optional<std::string>& r_text = invocation.trim.measured_r;
-  const PartialInputs inputs = gathered_inputs(invocation);
+  const GivenInputs inputs = gathered_inputs(invocation);
   std::optional<GroundFit> fit;
   HeldDesign held;
   if (r_text) {
@@ -108,16 +109,16 @@ void run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/
     held = fit->held;
   } else {
     held = held_design(require_all(inputs));
-    antenna_resonant_at(held.design, measured);  // refuses a frequency the model cannot reach
+    measured_antenna(held.design, measured);  // refuses a frequency the model cannot reach
   }
   const model::Design& d = held.design;
-  const TrimFit t = fit_trim(d, measured);
+  const model::TrimFit t = model::fit_trim(d, measured);
   std::vector<Figure> rows = trim_rows(t, d);
   if (fit) {
     const std::vector<Figure> more = ground_rows(*fit);
     rows.insert(rows.end(), more.begin(), more.end());
   }
-  if (r_text && invocation.inputs[static_cast<std::size_t>(model::Input::kRG)]) {
+  if (r_text && invocation.inputs[model::Input::kRG]) {
     output.note("--ground is not used: trim finds it from --measured-r");
   }
   output.notes(std::move(held.notes));

@@ -19,6 +19,13 @@ void hold_pass_limits(model::Design& d) {
   }
 }
 
+model::Design held_inputs(const model::Inputs& given) {
+  model::Design d;
+  for (const InputRow& row : kInputRows) d.*row.member = hold(row.typed, given[row.input]);
+  hold_pass_limits(d);
+  return d;
+}
+
 const InputRow* find_input(std::string_view option) {
   for (const InputRow& row : kInputRows) {
     if (row.option == option) return &row;

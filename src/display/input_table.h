@@ -134,6 +134,11 @@ inline double hold_typed(model::Input input, double value) {
 // CL and CD to 5 mm and F to 0.1 MHz from below.
 void hold_pass_limits(model::Design& d);
 
+// A Design holding `given` (own units of the inputs), each input held to
+// the limits of its typed field and then to the limits of every pass, as
+// the data screen holds them; not yet calculated.
+model::Design held_inputs(const model::Inputs& given);
+
 // The row whose option is `option` (without "--"); nullptr when none.
 const InputRow* find_input(std::string_view option);
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/inputs.h"
 
 namespace model {
 
@@ -92,18 +93,6 @@ bool calculate(Design& d);
 // members of feedpoint_impedance and radiation_resistance, R1, R2, RW, FSELF, RT, EFF1, EFF2, DB
 // and AWG. calculate calls it with the reactance that resonates the antenna.
 void design_from_reactance(Design& d, double A);
-
-// The eight inputs of a design, in the units of the Design state.
-struct Inputs {
-  double HA = 0;    // m
-  double DIA1 = 0;  // mm
-  double DIA2 = 0;  // mm
-  double CL = 0;    // mm
-  double CD = 0;    // mm
-  double K = 0;     // percent
-  double RG = 0;    // ohm
-  double F = 0;     // MHz
-};
 
 // A Design holding `in` as its inputs, not yet calculated.
 Design design_with(const Inputs& in);

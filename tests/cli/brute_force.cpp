@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "cli/coil_shape_search.h"
-#include "cli/held_design.h"
 #include "display/input_table.h"
+#include "search/coil_shape_search.h"
+#include "tests/support/design_within_limits.h"
 
 namespace cli_test {
 namespace {
@@ -59,7 +59,7 @@ bool counts(const model::Design& d, Counting counting) {
 
 bool counts_in_band(const model::Design& d, Counting counting) {
   if (!std::isfinite(d.EFF1)) return false;
-  return counting == Counting::kDefined || d.FSELF >= 2 * d.F * (1 - cli::kBandSlack);
+  return counting == Counting::kDefined || d.FSELF >= 2 * d.F * (1 - search::kBandSlack);
 }
 
 double ScanAxis::at(int i) const {
@@ -148,19 +148,17 @@ double Random::log_uniform(double lo, double hi) {
 model::Design random_design(Random& r) {
   const double f = r.log_uniform(0.1, 3000);
   const double height = r.log_uniform(0.1, 1.2 * 72 / f + 0.1);
-  return cli::limited_design({height, r.log_uniform(1, 300), r.log_uniform(1, 300),
-                              r.log_uniform(5, std::max(6.0, height * 1000)),
-                              r.log_uniform(5, 1000), 50, r.uniform(0, 50), f})
-      .design;
+  return testutil::design_within_limits({height, r.log_uniform(1, 300), r.log_uniform(1, 300),
+                                         r.log_uniform(5, std::max(6.0, height * 1000)),
+                                         r.log_uniform(5, 1000), 50, r.uniform(0, 50), f});
 }
 
 model::Design random_vhf_design(Random& r) {
   const double f = r.log_uniform(30, 3000);
   const double height = r.uniform(0.1, 0.24) * 300 / f;
-  return cli::limited_design({height, r.log_uniform(1, 100), r.log_uniform(1, 100),
-                              r.log_uniform(5, std::max(6.0, height * 500)), r.log_uniform(5, 200),
-                              50, r.uniform(0, 50), f})
-      .design;
+  return testutil::design_within_limits({height, r.log_uniform(1, 100), r.log_uniform(1, 100),
+                                         r.log_uniform(5, std::max(6.0, height * 500)),
+                                         r.log_uniform(5, 200), 50, r.uniform(0, 50), f});
 }
 
 }  // namespace cli_test

@@ -1,0 +1,226 @@
+// NEC-2's efficiency is its radiation resistance (the lossless feed
+// resistance at resonance) over its feed resistance with the losses plus the
+// model's ground loss, as the model forms EFF1; its dB against the
+// quarter-wave vertical uses the model's EFF2 and formula.
+#include "cli/check_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/held_design.h"
+#include "display/real_format.h"
+#include "display/text.h"
+#include "model/coil_impedance.h"
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kCaptionWidth = 37;
+constexpr int kValueWidth = 8;
+
+double nec_radiation_r(const nec::NecStudy& s) {
+  return s.tuned.lossless.feed.real();
+}
+
+double nec_feed_r(const model::Design& d, const nec::NecStudy& s) {
+  return s.tuned.lossy.feed.real() + d.RG;
+}
+
+double nec_efficiency(const model::Design& d, const nec::NecStudy& s) {
+  return nec_radiation_r(s) / nec_feed_r(d, s);
+}
+
+double db_against_quarter_wave(const model::Design& d, double efficiency) {
+  const double ratio = d.EFF2 / efficiency;
+  return std::isgreater(ratio, 0.0) ? std::log(ratio) * 4.343 : NAN;
+}
+
+std::string value(double v, int decimals) {
+  return " " + display::format_real(v, kValueWidth, decimals);
+}
+
+std::string line(const std::string& caption, const std::string& values, const std::string& unit) {
+  std::string out = display::pad_left(caption, kCaptionWidth) + values;
+  if (!unit.empty()) out += "  " + unit;
+  return out + "\n";
+}
+
+std::string percent(double fraction) {
+  return base::note_text(std::round(fraction * 10000) / 100);
+}
+
+// Whether a refinement split the coil's span.
+bool span_split(const nec::NecStudy& s) {
+  return std::any_of(s.levels.begin(), s.levels.end(),
+                     [](const nec::LevelAnswer& a) { return a.load_split; });
+}
+
+std::string status_sentence(const nec::NecStudy& s) {
+  if (s.levels.size() < 2) {
+    return "Not converged: NEC-2's rules allow no refinement of this mesh.";
+  }
+  std::string text = s.converged ? "Converged: " : "Not converged: ";
+  text += "the last refinement changed the coil reactance by " + percent(s.last_change) +
+          " % (limit " + base::note_text(nec::kConverged * 100) + " %)";
+  if (!span_split(s)) text += "; the coil's span could not be split, only the conductors refined";
+  return text + ".";
+}
+
+// Percent by which representation `r`'s tuned coil reactance differs from
+// the chosen representation's.
+double from_chosen(const nec::RepresentationAnswer& r, const nec::NecStudy& s) {
+  return (r.reactance - s.tuned.reactance) / s.tuned.reactance * 100;
+}
+
+std::string levels_table(const nec::NecStudy& s) {
+  std::string out;
+  for (const nec::LevelAnswer& a : s.levels) {
+    out += line("Level " + std::to_string(a.level) + ", " + std::to_string(a.segments) +
+                    " segments" + (a.load_split ? ", coil split" : ""),
+                value(a.reactance, 2), "ohm");
+  }
+  out += line("Change at the last refinement", value(s.last_change * 100, 2), "%");
+  out += line("Spread of the refinements", value(s.spread * 100, 2), "%");
+  return out;
+}
+
+std::string others_table(const nec::NecStudy& s) {
+  std::string out;
+  for (const nec::RepresentationAnswer& r : s.others) {
+    out += line(std::string(coil_radius_choice(r.radius).description).substr(0, kCaptionWidth),
+                value(r.reactance, 2) + value(from_chosen(r, s), 2), "ohm, % from the chosen");
+  }
+  return out;
+}
+
+std::string table(const model::Design& d, const nec::NecStudy& s, const std::string& engine) {
+  std::string out = "NEC-2 (" + engine + ") beside the model, over a perfect ground\n" +
+                    "with the model's ground loss added. The coil in NEC-2 is a lumped load\n" +
+                    "on its span, " +
+                    std::string(coil_radius_choice(nec::kChosenRadius).description) + ".\n\n";
+  out += line("",
+              " " + display::pad_left("Model", kValueWidth) + " " +
+                  display::pad_left("NEC-2", kValueWidth) + " " +
+                  display::pad_left("Diff. %", kValueWidth),
+              "");
+  for (const Comparison& c : comparisons(d, s)) {
+    out += line(c.caption,
+                value(c.model, c.decimals) + value(c.nec, c.decimals) + value(difference(c), 2),
+                c.unit + (c.difference_in_units ? "; difference in " + c.unit : ""));
+  }
+  out += line("NEC-2 feed reactance when tuned",
+              " " + std::string(kValueWidth, ' ') + value(s.tuned.lossy.feed.imag(), 4), "ohm");
+  out += "\nNEC-2's tuned coil reactance as the segments are halved:\n" + levels_table(s);
+  out += status_sentence(s) + "\n";
+  out +=
+      "\nThe coil's other representations in NEC-2 (part of its uncertainty):\n" + others_table(s);
+  out += "\n" + design_table(d);
+  return out;
+}
+
+std::string csv(const model::Design& d, const nec::NecStudy& s) {
+  std::string out = "quantity,unit,model,nec2,difference\n";
+  const auto row = [&out](const std::string& key, const std::string& unit, double model, double nec,
+                          double diff) {
+    out += key + "," + unit + "," + base::shortest_text(model) + "," + base::shortest_text(nec) +
+           "," + base::shortest_text(diff) + "\n";
+  };
+  for (const Comparison& c : comparisons(d, s)) {
+    row(c.key, c.unit, c.model, c.nec, difference(c));
+  }
+  row("feed-x", "ohm", NAN, s.tuned.lossy.feed.imag(), NAN);
+  row("last-change", "%", NAN, s.last_change * 100, NAN);
+  row("spread", "%", NAN, s.spread * 100, NAN);
+  row("converged", "", NAN, s.converged ? 1 : 0, NAN);
+  for (const nec::RepresentationAnswer& r : s.others) {
+    row("coil-reactance-" + std::string(coil_radius_choice(r.radius).key), "ohm", NAN, r.reactance,
+        from_chosen(r, s));
+  }
+  return out;
+}
+
+nlohmann::ordered_json convergence_json(const nec::NecStudy& s) {
+  nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+  for (const nec::LevelAnswer& a : s.levels) {
+    levels.push_back({{"level", a.level},
+                      {"segments", a.segments},
+                      {"coil-split", a.load_split},
+                      {"coil-reactance", json_number(a.reactance)}});
+  }
+  return {{"converged", s.converged},
+          {"coil-split", span_split(s)},
+          {"last-change-percent", json_number(s.last_change * 100)},
+          {"spread-percent", json_number(s.spread * 100)},
+          {"levels", levels}};
+}
+
+std::string json(const model::Design& d, const nec::NecStudy& s) {
+  nlohmann::ordered_json model = nlohmann::ordered_json::object();
+  nlohmann::ordered_json nec = nlohmann::ordered_json::object();
+  nlohmann::ordered_json diff = nlohmann::ordered_json::object();
+  for (const Comparison& c : comparisons(d, s)) {
+    model[c.key] = json_number(c.model);
+    nec[c.key] = json_number(c.nec);
+    diff[c.key] = json_number(difference(c));
+  }
+  nec["feed-x"] = json_number(s.tuned.lossy.feed.imag());
+  nec["coil-load-r"] = json_number(s.tuned.load.real());
+  nec["coil-load-x"] = json_number(s.tuned.load.imag());
+  nlohmann::ordered_json others = nlohmann::ordered_json::array();
+  for (const nec::RepresentationAnswer& r : s.others) {
+    others.push_back({{"coil-radius", coil_radius_choice(r.radius).key},
+                      {"level", r.level},
+                      {"coil-reactance", json_number(r.reactance)},
+                      {"difference-percent", json_number(from_chosen(r, s))}});
+  }
+  nlohmann::ordered_json doc = design_json(d);
+  doc["check"] = {{"coil-radius", coil_radius_choice(nec::kChosenRadius).key},
+                  {"model", model},
+                  {"nec2", nec},
+                  {"difference", diff},
+                  {"convergence", convergence_json(s)},
+                  {"other-representations", others},
+                  {"warnings", s.warnings},
+                  {"engine-runs", s.engine_runs}};
+  return json_text(doc);
+}
+
+}  // namespace
+
+std::vector<Comparison> comparisons(const model::Design& d, const nec::NecStudy& s) {
+  const double model_eff = d.EFF1;
+  const double nec_eff = nec_efficiency(d, s);
+  return {
+      {"coil-reactance", "Coil reactance", "ohm", 2, model::coil_impedance(d).imag(),
+       s.tuned.reactance},
+      {"inductance", "Inductance", "uH", 4, d.UHC, s.tuned.coil.UHC},
+      {"turns", "Number of turns", "", 2, d.N, s.tuned.coil.N},
+      {"resonance", "Resonance of the model's coil", "MHz", 4, d.F, s.resonance},
+      {"radiation-r", "Radiation resistance", "ohm", 4, d.RR, nec_radiation_r(s)},
+      {"feed-r", "Feed R, ground loss included", "ohm", 3, d.RT, nec_feed_r(d, s)},
+      {"efficiency", "Radiating efficiency", "%", 2, model_eff * 100, nec_eff * 100},
+      {"db", "dB below a quarter-wave vertical", "dB", 2, d.DB, db_against_quarter_wave(d, nec_eff),
+       true},
+  };
+}
+
+double difference(const Comparison& c) {
+  if (!std::isfinite(c.model) || !std::isfinite(c.nec)) return NAN;
+  if (c.difference_in_units) return c.nec - c.model;
+  return c.model == 0 ? NAN : (c.nec - c.model) / c.model * 100;
+}
+
+std::string check_output(Form form, const model::Design& d, const nec::NecStudy& s,
+                         const std::string& engine) {
+  switch (form) {
+    case Form::kCsv:
+      return csv(d, s);
+    case Form::kJson:
+      return json(d, s);
+    case Form::kTable:
+      break;
+  }
+  return table(d, s, engine);
+}
+
+}  // namespace cli

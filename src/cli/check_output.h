@@ -1,0 +1,41 @@
+// The model and NEC-2's converged answer side by side, in the three output
+// forms: a table (caption right-aligned in 37 columns, then the model's
+// value, NEC-2's and the difference, each in 8 columns after a blank, then
+// the unit), a CSV row per quantity, and JSON beside the design's "inputs"
+// and "results".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/design_output.h"
+#include "model/design.h"
+#include "nec/nec_study.h"
+
+namespace cli {
+
+// One quantity compared.
+struct Comparison {
+  std::string key;                   // CSV and JSON name
+  std::string caption;               // at most 37 characters
+  std::string unit;                  // table unit text
+  int decimals;                      // table decimals of the values
+  double model;                      // NaN when undefined
+  double nec;                        // NaN when undefined
+  bool difference_in_units = false;  // the difference is nec - model, not percent
+};
+
+// The quantities of the comparison: coil reactance, inductance, turns,
+// resonance, radiation resistance, feed resistance, efficiency and dB
+// against the quarter-wave vertical.
+std::vector<Comparison> comparisons(const model::Design& d, const nec::NecStudy& s);
+
+// (nec - model) / model in percent, or nec - model for a difference in
+// units; NaN when either is undefined or the model's is 0.
+double difference(const Comparison& c);
+
+// `s` compared with `d` in `form`; `engine` names the engine in the table.
+std::string check_output(Form form, const model::Design& d, const nec::NecStudy& s,
+                         const std::string& engine);
+
+}  // namespace cli

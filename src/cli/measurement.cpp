@@ -1,0 +1,61 @@
+// The design is calculated once with no ground loss for its own resistance,
+// then again with the ground loss found, exactly as `design --ground` would
+// calculate it, so feeding the result back reproduces the measurement.
+#include "cli/measurement.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/number_text.h"
+#include "base/refusal.h"
+#include "model/ground_fit.h"
+
+namespace cli {
+namespace {
+
+using base::note_text;
+
+constexpr model::Input kRG = model::Input::kRG;
+
+std::string below_message(double measured, const model::Design& d, double own) {
+  return "--measured-r: " + base::note_text(measured) +
+         " ohm is below the antenna's own resistance of " + base::note_text(own) +
+         " ohm (radiation " + base::note_text(d.RR) + " + coil " + base::note_text(d.RIN) +
+         " + conductors " + base::note_text(d.RW) + "): no ground loss explains it";
+}
+
+model::Design antenna_where_measured(const model::Design& d, std::optional<double> f) {
+  return f ? measured_antenna(d, *f) : d;
+}
+
+}  // namespace
+
+model::Design measured_antenna(const model::Design& d, double f) {
+  const model::MeasuredAntenna m = model::antenna_resonant_at(d, f);
+  switch (m.fault) {
+    case model::MeasuredFault::kNone:
+      break;
+    case model::MeasuredFault::kAboveQuarterWave:
+      throw base::Refusal("--measured-freq: at " + base::note_text(f) +
+                          " MHz the antenna is taller than a quarter wave, beyond the model");
+    case model::MeasuredFault::kNoResonantCoil:
+      throw base::Refusal(
+          "--measured-freq: no coil of the design's wire within a factor of 4 of "
+          "its " +
+          base::note_text(d.N) + " turns resonates the antenna at " + base::note_text(f) + " MHz");
+  }
+  return m.design;
+}
+
+GroundFit fit_ground(model::Inputs given, double measured, std::optional<double> measured_freq) {
+  given[kRG] = 0;
+  const model::Design without = antenna_where_measured(limited_design(given).design, measured_freq);
+  const double own = model::own_resistance(without);
+  if (std::isless(measured, own)) throw base::Refusal(below_message(measured, without, own));
+  given[kRG] = std::isfinite(own) ? measured - own : std::numeric_limits<double>::quiet_NaN();
+  GroundFit fit{measured, own, held_design(given), {}};
+  fit.at_measurement = antenna_where_measured(fit.held.design, measured_freq);
+  return fit;
+}
+
+}  // namespace cli

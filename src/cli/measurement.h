@@ -1,0 +1,40 @@
+// What the ground and trim commands make of a measurement on the built
+// antenna: the antenna where it was measured and the ground loss that
+// explains a measured feedpoint resistance, with a refusal naming the
+// option whose measurement the model cannot explain.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/held_design.h"
+#include "model/design.h"
+
+namespace cli {
+
+struct GroundFit {
+  double measured = 0;  // ohm, the feedpoint resistance measured at resonance
+  double own = 0;       // ohm, RR + RIN + RW of the antenna where measured
+  HeldDesign held;      // the design with the ground loss found (design.RG)
+  // The antenna where it was measured, with the ground loss found: the
+  // design itself, or the design built with the coil that resonates it at
+  // the measured frequency, evaluated there.
+  model::Design at_measurement;
+};
+
+// `given` holds the inputs in their own units; its ground loss is not used.
+// `measured` in ohms, finite; `measured_freq` in MHz, positive, where the
+// antenna resonates (the design frequency when absent). Throws Refusal
+// naming --measured-r when the measurement is below the antenna's own
+// resistance, and naming --measured-freq as measured_antenna does. When the
+// model cannot evaluate the design, the ground loss and all that follows
+// are NaN.
+GroundFit fit_ground(model::Inputs given, double measured,
+                     std::optional<double> measured_freq = std::nullopt);
+
+// model::antenna_resonant_at(d, f), or a Refusal naming --measured-freq
+// when the antenna is taller than a quarter wave at f or no coil within a
+// factor of 4 of the design's turns resonates it there.
+model::Design measured_antenna(const model::Design& d, double f);
+
+}  // namespace cli

@@ -1,0 +1,54 @@
+// The feedpoint current follows from P = I^2 RT, and each loss of the
+// model is I^2 times its resistance at the feedpoint, so the four powers
+// add up to P.
+//
+// The coil's current comes from the line model of the section below the
+// coil: a lossless line of impedance ZO1 and electrical length A1, loaded at
+// its top with the coil in series with the open upper section (R3 + jX3
+// with the final X3). On such a line the voltage and current at distance
+// A1 (in radians) from a load ZL carrying I_L are
+//   V = V_L cos A1 + j ZO1 I_L sin A1,   I = I_L cos A1 + j (V_L / ZO1) sin A1,
+// so with V_L = ZL I_L the current at the feedpoint is
+//   I = I_L (cos A1 + j (ZL / ZO1) sin A1),
+// which is solved for I_L. The feedpoint current is the one the whole
+// antenna draws; the radiation, conductor and ground resistances that the
+// model adds at the feedpoint do not change it. The coil's voltage is that
+// current times the coil's own impedance with its self-capacitance.
+#include "model/power.h"
+
+#include <cmath>
+
+#include "model/coil_impedance.h"
+#include "model/design.h"
+
+namespace model {
+namespace {
+
+using model::kUndefined;
+
+}  // namespace
+
+std::complex<double> load_current(std::complex<double> input_current, std::complex<double> load,
+                                  double z0, double length) {
+  const std::complex<double> j(0, 1);
+  const std::complex<double> ratio = std::cos(length) + j * (load / z0) * std::sin(length);
+  if (ratio == std::complex<double>(0, 0)) return {kUndefined, kUndefined};
+  return input_current / ratio;
+}
+
+PowerFigures power_figures(const model::Design& d, double watts) {
+  PowerFigures p;
+  p.power = watts;
+  p.feed_current = std::isgreater(d.RT, 0.0) ? std::sqrt(watts / d.RT) : kUndefined;
+  const double squared = p.feed_current * p.feed_current;
+  p.radiated = squared * d.RR;
+  p.in_coil = squared * d.RIN;
+  p.in_conductors = squared * d.RW;
+  p.in_ground = squared * d.RG;
+  const std::complex<double> coil = load_current(p.feed_current, {d.R3, d.X3}, d.ZO1, d.A1);
+  p.coil_current = std::abs(coil);
+  p.coil_voltage = p.coil_current * std::abs(model::coil_impedance(d));
+  return p;
+}
+
+}  // namespace model

@@ -1,0 +1,33 @@
+// The turns come from the fixed-coil model's own inverse, and the top length
+// from its search for the top change that resonates the antenna at the
+// design frequency.
+#include "model/trim.h"
+
+#include <cmath>
+
+#include "model/design.h"
+
+namespace model {
+namespace {
+
+using model::kUndefined;
+
+}  // namespace
+
+TrimFit fit_trim(const model::Design& d, double measured) {
+  TrimFit t;
+  t.measured = measured;
+  t.acting_turns = model::turns_resonant_at(d, measured);
+  t.target_turns = model::turns_resonant_at(d, d.F);
+  t.turns_to_add = t.target_turns - t.acting_turns;
+  t.khz_per_turn = model::resonance_khz_per_turn(d);
+  const double change =
+      std::isnan(t.acting_turns)
+          ? kUndefined
+          : model::top_change_for_resonance(d, model::coil_with_turns(d, t.acting_turns));
+  t.top_change = change * 1000;
+  t.top_length = d.L2 + change;
+  return t;
+}
+
+}  // namespace model

@@ -1,0 +1,58 @@
+// NEC-2's second opinion on a design, converged: the coil tuned in NEC-2 at
+// refinements of the mesh until its reactance changes by less than
+// kConverged, the answers of the coil's other representations at the same
+// level, and the resonance of the model's own coil.
+//
+// The coil is represented by a loaded span whose radius is graded from the
+// lower conductor's to the upper's. NEC-2's guidance is to keep a change of
+// radius away from a loaded or fed segment; with the span taking one
+// conductor's radius the radius step sits at the load, and its answer moves
+// the more the finer the segments are. The other representations (the lower
+// conductor's, the upper conductor's and the coil's own radius) bound what
+// NEC-2 can be made to say and are reported as part of its uncertainty.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/design.h"
+#include "nec/nec_deck.h"
+#include "nec/nec_tuning.h"
+
+namespace nec {
+
+inline constexpr double kConverged = 0.005;  // relative change of the tuned reactance
+inline constexpr CoilRadius kChosenRadius = CoilRadius::kTapered;
+
+struct LevelAnswer {
+  int level;
+  int segments;      // of the whole mesh
+  bool load_split;   // the level halved the loaded span's segments too
+  double reactance;  // ohm, the tuned coil's; NaN when NEC-2 found no resonance
+};
+
+struct RepresentationAnswer {
+  CoilRadius radius;
+  int level;         // the mesh level used, the finest the rules allow up to the study's
+  double reactance;  // ohm; NaN when no mesh keeps the rules or NEC-2 finds no resonance
+};
+
+struct NecStudy {
+  std::vector<LevelAnswer> levels;  // from the coarsest
+  bool converged = false;           // the last refinement changed the reactance < kConverged
+  double last_change = NAN;         // relative, of the last refinement; NaN with one level
+  double spread = NAN;              // (largest - smallest) / last, over the levels
+  NecModel geometry;                // of the last level
+  TunedCoil tuned;                  // at the last level
+  double resonance = NAN;           // MHz, the model's coil in NEC-2
+  std::vector<RepresentationAnswer> others;  // the other representations
+  std::vector<std::string> warnings;         // the engine's, once each
+  int engine_runs = 0;
+};
+
+// The study of calculated design `d` with `engine`. Throws base::Refusal when
+// NEC-2 cannot model the design within its rules or the model's coil is not
+// inductive, EngineError when the engine fails.
+NecStudy nec_study(NecEngine& engine, const model::Design& d);
+
+}  // namespace nec

@@ -1,0 +1,128 @@
+// Both searches share rising_root: a scan brackets the root, then each batch
+// evaluates the secant estimate, two points close beside it and the
+// bracket's middle, and keeps the tightest bracket. The feed reactance of the
+// antenna rises with the coil's reactance and with the frequency between its
+// poles, so a rising sign change is the resonance and a falling one a pole.
+#include "nec/nec_tuning.h"
+
+#include <cmath>
+#include <map>
+
+#include "model/calculate.h"
+#include "model/coil_impedance.h"
+
+namespace nec {
+
+std::vector<NecResult> NecProbe::run(const std::vector<NecCase>& cases) {
+  ++runs_;
+  const NecOutput out = read_nec_output(engine_.run(nec_cases_deck(geometry_, cases)));
+  if (out.cases.size() != cases.size()) {
+    throw EngineError(
+        "check: the NEC-2 engine's output cannot be read: " + std::to_string(out.cases.size()) +
+        " results for " + std::to_string(cases.size()) + " cases");
+  }
+  warnings_.insert(warnings_.end(), out.warnings.begin(), out.warnings.end());
+  return out.cases;
+}
+
+model::Design coil_for_reactance(const model::Design& d, double A) {
+  model::Design coil = d;
+  model::design_from_reactance(coil, A);
+  return coil;
+}
+
+std::complex<double> coil_load_at(const model::Design& d, double freq) {
+  model::Design coil = d;
+  coil.OMEGA = freq * 6.283185307179586;
+  coil.RCOIL = d.RCOIL * std::sqrt(freq / d.F);
+  return model::coil_impedance(coil);
+}
+
+double rising_root(const std::function<std::vector<double>(const std::vector<double>&)>& g,
+                   const std::vector<double>& scan, double near, double tolerance, int batches) {
+  std::map<double, double> seen;  // x -> g(x)
+  const auto evaluate = [&](const std::vector<double>& xs) {
+    const std::vector<double> values = g(xs);
+    for (std::size_t i = 0; i < xs.size() && i < values.size(); ++i) seen[xs[i]] = values[i];
+  };
+  evaluate(scan);
+  // The rising sign change nearest `near`, by ratio.
+  double a = NAN, b = NAN;
+  for (auto it = seen.begin(); std::next(it) != seen.end(); ++it) {
+    const auto next = std::next(it);
+    if (!(it->second < 0 && next->second >= 0)) continue;
+    const double mid = std::sqrt(it->first * next->first);
+    if (std::isnan(a) ||
+        std::abs(std::log(mid / near)) < std::abs(std::log(std::sqrt(a * b) / near))) {
+      a = it->first, b = next->first;
+    }
+  }
+  if (std::isnan(a)) return NAN;
+  for (int batch = 0; batch < batches; ++batch) {
+    const double ga = seen[a], gb = seen[b];
+    const double best = std::abs(ga) < std::abs(gb) ? a : b;
+    if (std::abs(seen[best]) < tolerance || (b - a) < 1e-9 * b) return best;
+    const double secant = a - ga * (b - a) / (gb - ga);
+    const double step = (b - a) * 1e-3;
+    std::vector<double> xs = {secant, (a + b) / 2};
+    for (double x : {secant - step, secant + step}) {
+      if (x > a && x < b) xs.push_back(x);
+    }
+    evaluate(xs);
+    for (auto it = seen.find(a); it != seen.find(b); ++it) {
+      const auto next = std::next(it);
+      if (it->second < 0 && next->second >= 0) {
+        a = it->first, b = next->first;
+        break;
+      }
+    }
+  }
+  return std::abs(seen[a]) < std::abs(seen[b]) ? a : b;
+}
+
+TunedCoil tune_coil(NecProbe& probe, const model::Design& d) {
+  const double model_reactance = model::coil_impedance(d).imag();
+  const auto feed_reactance = [&](const std::vector<double>& As) {
+    std::vector<NecCase> cases;
+    for (double A : As) cases.push_back({model::coil_impedance(coil_for_reactance(d, A)), d.F});
+    std::vector<double> x;
+    for (const NecResult& r : probe.run(cases)) x.push_back(r.feed.imag());
+    return x;
+  };
+  std::vector<double> scan;
+  for (double k :
+       {0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 1.05, 1.15, 1.3, 1.5, 1.8, 2.2, 3.0}) {
+    scan.push_back(k * model_reactance);
+  }
+  TunedCoil t;
+  const double A = rising_root(feed_reactance, scan, model_reactance, kResonanceTolerance);
+  if (std::isnan(A)) return t;
+  t.coil = coil_for_reactance(d, A);
+  t.load = model::coil_impedance(t.coil);
+  t.reactance = t.load.imag();
+  model::Design lossless = t.coil;
+  lossless.RCOIL = 0;
+  const std::vector<NecResult> r =
+      probe.run({{t.load, d.F, false}, {model::coil_impedance(lossless), d.F, true}});
+  t.lossy = r[0];
+  t.lossless = r[1];
+  return t;
+}
+
+double resonant_frequency(NecProbe& probe, const model::Design& d) {
+  const auto feed_reactance = [&](const std::vector<double>& fs) {
+    std::vector<NecCase> cases;
+    for (double f : fs) cases.push_back({coil_load_at(d, f), f});
+    std::vector<double> x;
+    for (const NecResult& r : probe.run(cases)) x.push_back(r.feed.imag());
+    return x;
+  };
+  std::vector<double> scan;
+  for (double k :
+       {0.6, 0.7, 0.8, 0.85, 0.9, 0.94, 0.97, 1.0, 1.03, 1.06, 1.1, 1.15, 1.2, 1.3, 1.45, 1.6}) {
+    scan.push_back(k * d.F);
+  }
+  return rising_root(feed_reactance, scan, d.F, kResonanceTolerance);
+}
+
+}  // namespace nec

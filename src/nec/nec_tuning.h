@@ -1,0 +1,74 @@
+// The coil tuned in NEC-2: the reactance the coil must present for the NEC-2
+// model to be resonant at F, found by a bracketing root search on the feed
+// reactance with the coil's loss kept; and the frequency at which the NEC-2
+// model with the model's own coil is resonant. Each step of a search runs a
+// batch of cases as one deck, so the engine starts a handful of times.
+#pragma once
+
+#include <complex>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/design.h"
+#include "nec/nec_deck.h"
+#include "nec/nec_engine.h"
+#include "nec/nec_listing.h"
+
+namespace nec {
+
+// Runs batches of cases on one geometry and keeps the engine's warnings.
+class NecProbe {
+ public:
+  NecProbe(NecEngine& engine, const NecModel& geometry) : engine_(engine), geometry_(geometry) {}
+  // One result per case. Throws EngineError when the engine gives another
+  // number of cases.
+  std::vector<NecResult> run(const std::vector<NecCase>& cases);
+  // Every warning line of every run, in order (repeats included).
+  const std::vector<std::string>& warnings() const { return warnings_; }
+  int runs() const { return runs_; }
+
+ private:
+  NecEngine& engine_;
+  const NecModel& geometry_;
+  std::vector<std::string> warnings_;
+  int runs_ = 0;
+};
+
+// The model's coil designed, as the model designs it (self-capacitance,
+// Wheeler's formula, wire, loss), to present reactance `A` ohm at F in
+// calculated design `d`: UHC, N, RCOIL and the rest follow from A.
+model::Design coil_for_reactance(const model::Design& d, double A);
+
+// The impedance (ohm) at `freq` MHz of the coil of calculated design `d`:
+// its inductance and self-capacitance as designed, its loss resistance
+// scaled by the skin effect, sqrt(freq / F).
+std::complex<double> coil_load_at(const model::Design& d, double freq);
+
+// The value in [lo, hi] where `g`, evaluated a batch at a time, rises
+// through zero. `scan` are the first points, ascending; of the rising sign
+// changes among them the one nearest `near` is refined until |g| is below
+// `tolerance`, or the bracket is 1e-9 of its value wide, or after `batches`
+// batches. NaN when the scan finds no rising sign change.
+double rising_root(const std::function<std::vector<double>(const std::vector<double>&)>& g,
+                   const std::vector<double>& scan, double near, double tolerance, int batches = 8);
+
+struct TunedCoil {
+  double reactance = NAN;         // ohm, the coil's reactance at resonance; NaN when none
+  model::Design coil;             // the model's coil for that reactance
+  std::complex<double> load;      // ohm, its impedance at F
+  NecResult lossy{}, lossless{};  // NEC-2 with that coil, with and without loss
+};
+
+// Feed reactance below which NEC-2 is taken as resonant, ohm.
+inline constexpr double kResonanceTolerance = 0.01;
+
+// The coil of calculated design `d` tuned to resonance in NEC-2 with
+// `geometry`, searching reactances from 0.25 to 3 times the model's.
+TunedCoil tune_coil(NecProbe& probe, const model::Design& d);
+
+// The frequency (MHz) where NEC-2 with `geometry` and the coil of `d` as
+// designed is resonant, searched from 0.6 to 1.6 times F; NaN when none.
+double resonant_frequency(NecProbe& probe, const model::Design& d);
+
+}  // namespace nec

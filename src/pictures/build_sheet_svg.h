@@ -1,0 +1,46 @@
+// A one-page build sheet as SVG, printed on A4 (210 x 297 mm; one user unit
+// is one millimetre): a title with the design's inputs; an elevation of the
+// antenna to scale — ground, lower conductor, coil, upper conductor — with
+// the overall height dimensioned and the heights of the coil's bottom,
+// midpoint and top and of the top called out in metres; a detail of the coil
+// to a larger scale with its length and diameter dimensioned in millimetres
+// and the two conductors' diameters called out; then the build figures the
+// caller gives, as a table, and the warnings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/design.h"
+
+namespace pictures {
+
+// One row of the table: "Turns to wind" "37" "turns".
+struct BuildFigure {
+  std::string caption, value, unit;
+};
+
+struct BuildSheet {
+  std::string title;  // heading; empty for "Build sheet: loaded vertical for F MHz"
+  std::vector<BuildFigure> figures;
+  std::vector<std::string> warnings;  // one line each
+};
+
+// The SVG file for the calculated design `d` (HA, HC, L1, L2, CL, CD, DIA1,
+// DIA2 and F as calculate leaves them). Heights are drawn at one scale
+// (1:n from the 1-2-2.5-5 series, stated on the sheet) for every length of
+// the elevation — the conductors drawn at least 0.35 mm wide so they show —
+// and the coil detail at another. The table's type shrinks to fit the page
+// when it holds many or long lines.
+//
+// Elements for readers of the file: the elevation's <line id="ground">,
+// <rect id="lower-conductor">, <rect id="coil">, <rect id="upper-conductor">
+// and <text id="elevation-scale">; the detail's <rect id="detail-coil"> and
+// <text id="detail-scale">.
+//
+// Throws DrawingError (chart_axis.h) when the design has no shape to draw:
+// a coil as long as the antenna or longer (HC undefined), or a length or
+// diameter that is not finite and positive.
+std::string render_build_sheet_svg(const model::Design& d, const BuildSheet& sheet);
+
+}  // namespace pictures

@@ -1,0 +1,138 @@
+// The coil-height search against a brute-force scan of the model at 0.001 %
+// steps (100,000 designs), on designs whose best height lies inside the
+// range and at its ends and on random designs over the whole input range,
+// VHF and UHF ones with coils near self-resonance among them: the same best
+// height within 0.01 percentage points (unless the search's is more
+// efficient than every scan value: the scan stepped over the top of a
+// narrower peak), and the same band edges within one scan step. Where the
+// search ends a band earlier than the scan, the scan has stepped over a
+// stretch of undefined or out-of-band designs narrower than its step, and
+// the model must show one just beyond the search's edge.
+#include "search/coil_height_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/number_text.h"
+#include "tests/cli/brute_force.h"
+#include "tests/support/design_within_limits.h"
+
+namespace search {
+namespace {
+
+using cli_test::Counting;
+using cli_test::Scan;
+using cli_test::ScanAxis;
+using cli_test::ScanBand;
+
+const ScanAxis kHeights = {model::Input::kK, 0.1, 99.9, 99800};
+constexpr double kScanStep = 0.001;
+// Beyond the search's edge, within its tolerance (1e-9 of the range).
+constexpr double kEdgeReach = 2e-7;
+
+void expect_same_edge(const model::Design& held, double edge, double scanned, int direction,
+                      double limit_db) {
+  if (std::fabs(edge - scanned) <= kScanStep + 1e-9) return;
+  EXPECT_GT((scanned - edge) * direction, 0) << "the band ends beyond the scan's: " << edge;
+  EXPECT_TRUE(cli_test::out_of_band_beyond(held, kHeights, edge, direction * kEdgeReach, limit_db,
+                                           Counting::kDefined))
+      << "no design out of the band just beyond " << edge << " (scan: " << scanned << ")";
+}
+
+void expect_agrees_with_scan(const model::Design& held) {
+  const Optimum o = optimize_coil_height(held);
+  const Scan s = cli_test::scan_coil_height(held);
+  if (s.best < 0) {
+    EXPECT_TRUE(std::isnan(o.best.K));
+    return;
+  }
+  ASSERT_FALSE(std::isnan(o.best.K));
+  // Near a flat peak the model's rounding scatters the efficiency by parts
+  // in 1e8; a wrong peak would differ by far more.
+  EXPECT_GE(o.best.EFF1, s.eff[s.best] * (1 - 1e-7));
+  // Elsewhere only where the scan stepped over the top of a narrower peak.
+  if (!(o.best.EFF1 > s.eff[s.best])) {
+    EXPECT_NEAR(o.best.K, s.x[s.best], 0.01);
+  }
+  const double limit = o.best.DB + kNearBestDb;
+  const ScanBand band = cli_test::band_around(s, o.best.K, limit);
+  if (std::isnan(band.from)) {  // a peak between two scan values
+    EXPECT_LT(o.within_to - o.within_from, kScanStep);
+    return;
+  }
+  expect_same_edge(held, o.within_from, band.from, -1, limit);
+  expect_same_edge(held, o.within_to, band.to, +1, limit);
+  EXPECT_NEAR(o.gain_db, s.db.front() - o.best.DB, 1e-9);
+}
+
+TEST(OptimizeCoilHeight, AgreesWithABruteForceScan) {
+  struct Case {
+    const char* name;
+    model::Inputs inputs;
+  };
+  const Case cases[] = {
+      {"worked example, best inside the range", {3, 25, 10, 100, 50, 50, 10, 7}},
+      {"best at the top of the range", {10, 200, 200, 50, 60, 50, 30, 7}},
+      {"best at the bottom, a second peak higher up", {10, 5, 50, 50, 60, 50, 0, 7}},
+      {"short antenna, low frequency", {2, 2, 200, 50, 50, 50, 0, 1.8}},
+      {"UHF, coil near self-resonance: a narrow peak far above the rest",
+       {0.0638, 9.49, 18.33, 5.36, 18.47, 50, 2.88, 1129}},
+      {"UHF: an undefined stretch inside the band",
+       {0.027, 12.95, 13.68, 9.13, 6.5, 50, 48.2, 2675}},
+      {"VHF: an undefined stretch inside the band",
+       {0.231, 19.43, 46.33, 45.48, 9.03, 50, 2.44, 308}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    expect_agrees_with_scan(testutil::design_within_limits(c.inputs));
+  }
+}
+
+TEST(OptimizeCoilHeight, AgreesWithABruteForceScanOnRandomDesigns) {
+  cli_test::Random r(1);
+  for (int i = 0; i < 6; ++i) {
+    const model::Design held = cli_test::random_design(r);
+    SCOPED_TRACE("random design " + std::to_string(i) + ", " + base::shortest_text(held.F) +
+                 " MHz");
+    expect_agrees_with_scan(held);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const model::Design held = cli_test::random_vhf_design(r);
+    SCOPED_TRACE("random VHF/UHF design " + std::to_string(i) + ", " + base::shortest_text(held.F) +
+                 " MHz");
+    expect_agrees_with_scan(held);
+  }
+}
+
+TEST(OptimizeCoilHeight, TellsABandCutByAnIsolatedHeight) {
+  // 10 m at 7 MHz resonates without a coil near 74.03 %, where the model
+  // cannot evaluate the design; the scan steps over it.
+  const model::Design held = testutil::design_within_limits({10, 200, 200, 50, 60, 50, 30, 7});
+  const Optimum cut = optimize_coil_height(held);
+  EXPECT_NEAR(cut.within_from, 74.03, 0.005);
+  EXPECT_TRUE(cut.from_cut_narrowly);
+  EXPECT_FALSE(cut.to_cut_narrowly);
+  EXPECT_TRUE(cli_test::out_of_band_beyond(held, kHeights, cut.within_from, -kEdgeReach,
+                                           cut.best.DB + kNearBestDb, Counting::kDefined));
+  const double beyond = cut.within_from - kNarrowCut;
+  EXPECT_LE(design_at(held, beyond).DB, cut.best.DB + kNearBestDb);
+  const Optimum whole =
+      optimize_coil_height(testutil::design_within_limits({3, 25, 10, 100, 50, 50, 10, 7}));
+  EXPECT_FALSE(whole.from_cut_narrowly);
+  EXPECT_FALSE(whole.to_cut_narrowly);
+}
+
+TEST(OptimizeCoilHeight, NothingDefinedGivesNaN) {
+  const model::Inputs too_long_coil = {3, 25, 10, 3000, 50, 50, 10, 7};
+  const Optimum o = optimize_coil_height(testutil::design_within_limits(too_long_coil));
+  EXPECT_TRUE(std::isnan(o.best.K));
+  EXPECT_TRUE(std::isnan(o.best.EFF1));
+  EXPECT_TRUE(std::isnan(o.within_from));
+  EXPECT_TRUE(std::isnan(o.within_to));
+  EXPECT_TRUE(std::isnan(o.gain_db));
+}
+
+}  // namespace
+}  // namespace search

@@ -1,0 +1,170 @@
+// The coil-shape search against brute force on random designs over the
+// whole input range and on subsets of the inputs: no design on a grid over
+// the varied inputs (refined around its best cell) that keeps to the limits
+// is more efficient than the optimum; none on a fine scan along each varied
+// input through the optimum is either, and the scan's band around the
+// optimum has the search's edges. Also: the limits hold the optimum where
+// they should, and a frequency no coil can serve gives no optimum.
+#include "search/coil_shape_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "base/number_text.h"
+#include "display/input_table.h"
+#include "search/coil_height_search.h"
+#include "tests/cli/brute_force.h"
+#include "tests/support/design_within_limits.h"
+
+namespace search {
+namespace {
+
+using cli_test::Counting;
+using cli_test::ScanAxis;
+using model::Input;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+const std::vector<Input> kAllThree = {Input::kCL, Input::kCD, Input::kK};
+constexpr model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
+
+ShapeLimits default_limits(const model::Design& held) {
+  return {third_of_height(held), kInfinity};
+}
+
+// A scan of `v`'s range at `steps` steps; diameters no wider than 1e6 mm,
+// so that the grid has cells where coils are.
+ScanAxis axis_of(const VariedInput& v, int steps) {
+  if (v.input == Input::kK) return {v.input, v.range.lo, v.range.hi, steps, false};
+  return {v.input, v.range.lo, std::min(v.range.hi, 1e6), steps, true};
+}
+
+void expect_no_better_on_a_grid(const model::Design& held, const ShapeOptimum& o) {
+  std::vector<ScanAxis> axes;
+  for (const VariedInput& v : o.varied) {
+    axes.push_back(axis_of(v, v.input == Input::kK ? 40 : v.input == Input::kCL ? 24 : 60));
+  }
+  const cli_test::GridBest g = cli_test::grid_best(held, axes, 20, Counting::kSelfResonanceLimited);
+  if (g.eff < 0) return;
+  EXPECT_GE(o.best.EFF1, g.eff * (1 - 1e-9)) << "grid best " << g.eff;
+}
+
+void expect_same_edge(const model::Design& at, const ScanAxis& axis, double edge, double scanned,
+                      int direction, double limit_db) {
+  const double step = axis.logarithmic ? std::log(axis.hi / axis.lo) / axis.steps
+                                       : (axis.hi - axis.lo) / axis.steps;
+  const double apart =
+      axis.logarithmic ? std::fabs(std::log(edge / scanned)) : std::fabs(edge - scanned);
+  if (apart <= step * (1 + 1e-6)) return;
+  EXPECT_GT((scanned - edge) * direction, 0) << "the band ends beyond the scan's: " << edge;
+  const double reach = 2e-9 * (axis.logarithmic ? std::log(axis.hi / axis.lo) : axis.hi - axis.lo);
+  EXPECT_TRUE(cli_test::out_of_band_beyond(at, axis, edge, direction * reach, limit_db,
+                                           Counting::kSelfResonanceLimited))
+      << "no design out of the band just beyond " << edge << " (scan: " << scanned << ")";
+}
+
+void expect_best_along_each_input(const ShapeOptimum& o) {
+  const double limit = o.best.DB + kNearBestDb;
+  for (const VariedInput& v : o.varied) {
+    SCOPED_TRACE(std::string("along input ") + std::to_string(static_cast<int>(v.input)));
+    const ScanAxis axis = axis_of(v, v.input == Input::kK ? 9980 : 20000);
+    const cli_test::Scan s = cli_test::scan(o.best, axis, Counting::kSelfResonanceLimited);
+    if (s.best < 0) {  // acceptable on a stretch narrower than a scan step
+      const double width =
+          axis.logarithmic ? std::log(v.band.to / v.band.from) : v.band.to - v.band.from;
+      EXPECT_LT(width, axis.logarithmic ? std::log(axis.hi / axis.lo) / axis.steps
+                                        : (axis.hi - axis.lo) / axis.steps);
+      continue;
+    }
+    EXPECT_LE(s.eff[s.best], o.best.EFF1 * (1 + 1e-9)) << "better at " << s.x[s.best];
+    const cli_test::ScanBand band = cli_test::band_around(s, v.best, limit);
+    if (std::isnan(band.from)) continue;  // the optimum sits between two scan values
+    expect_same_edge(o.best, axis, v.band.from, band.from, -1, limit);
+    expect_same_edge(o.best, axis, v.band.to, band.to, +1, limit);
+  }
+}
+
+void expect_optimum(const model::Design& held, const std::vector<Input>& varied,
+                    const ShapeLimits& limits) {
+  const ShapeOptimum o = optimize_coil_shape(held, varied, limits);
+  ASSERT_EQ(o.varied.size(), varied.size());
+  if (std::isnan(o.best.EFF1)) {
+    // Then not even the smallest coil keeps to the limit anywhere.
+    for (const VariedInput& v : o.varied) EXPECT_TRUE(std::isnan(v.best));
+    return;
+  }
+  EXPECT_GE(o.best.FSELF, kMinSelfResonanceRatio * o.best.F);
+  if (std::count(varied.begin(), varied.end(), Input::kCL)) {
+    EXPECT_LE(o.best.CL, limits.max_coil_length);
+  }
+  if (std::count(varied.begin(), varied.end(), Input::kCD)) {
+    EXPECT_LE(o.best.CD, limits.max_coil_dia);
+  }
+  EXPECT_EQ(o.self_resonance_at_limit, o.best.FSELF < 2 * o.best.F * (1 + 1e-6));
+  for (const VariedInput& v : o.varied) {
+    EXPECT_EQ(v.best, display::input_value(o.best, v.input));
+    EXPECT_EQ(v.at_limit == -1, v.best == v.range.lo);
+    EXPECT_EQ(v.at_limit == +1, v.best == v.range.hi);
+    EXPECT_LE(v.band.from, v.best);
+    EXPECT_GE(v.band.to, v.best);
+  }
+  expect_no_better_on_a_grid(held, o);
+  expect_best_along_each_input(o);
+}
+
+TEST(OptimizeCoilShape, AgreesWithBruteForceOnRandomDesigns) {
+  cli_test::Random r(7);
+  for (int i = 0; i < 7; ++i) {
+    const model::Design held = i < 4 ? cli_test::random_design(r) : cli_test::random_vhf_design(r);
+    SCOPED_TRACE("random design " + std::to_string(i) + ", " + base::shortest_text(held.F) +
+                 " MHz");
+    expect_optimum(held, kAllThree, default_limits(held));
+  }
+}
+
+TEST(OptimizeCoilShape, AgreesWithBruteForceOnSubsets) {
+  const model::Design held = testutil::design_within_limits(kWorked);
+  const std::vector<std::vector<Input>> subsets = {{Input::kCL},
+                                                   {Input::kCD},
+                                                   {Input::kCD, Input::kK},
+                                                   {Input::kCL, Input::kK},
+                                                   {Input::kCL, Input::kCD}};
+  for (const auto& varied : subsets) {
+    SCOPED_TRACE("subset of " + std::to_string(varied.size()));
+    expect_optimum(held, varied, default_limits(held));
+  }
+}
+
+TEST(OptimizeCoilShape, LimitsHoldTheOptimum) {
+  const model::Design held = testutil::design_within_limits(kWorked);
+  // Unlimited the best coil is about 71 mm wide and 130 mm long.
+  const ShapeOptimum narrow = optimize_coil_shape(held, kAllThree, {1000, 40});
+  ASSERT_EQ(narrow.varied.size(), 3u);
+  EXPECT_EQ(narrow.best.CD, 40);
+  EXPECT_EQ(narrow.varied[1].at_limit, +1);
+  EXPECT_EQ(narrow.varied[0].at_limit, 0);
+  expect_optimum(held, kAllThree, {1000, 40});
+  const ShapeOptimum shorter = optimize_coil_shape(held, kAllThree, {60, kInfinity});
+  EXPECT_EQ(shorter.best.CL, 60);
+  EXPECT_EQ(shorter.varied[0].at_limit, +1);
+  expect_optimum(held, kAllThree, {60, kInfinity});
+}
+
+TEST(OptimizeCoilShape, NoCoilServesTheFrequency) {
+  // At 3 GHz even a 5 mm coil with the least inductance resonates below 6 GHz.
+  const model::Design held = testutil::design_within_limits({0.02, 5, 5, 5, 5, 50, 10, 3000});
+  EXPECT_LT(widest_coil_dia(3000, kMinSelfResonanceRatio), 5);
+  const ShapeOptimum o = optimize_coil_shape(held, kAllThree, default_limits(held));
+  EXPECT_TRUE(std::isnan(o.best.EFF1));
+  EXPECT_TRUE(std::isnan(o.gain_db));
+  for (const VariedInput& v : o.varied) {
+    EXPECT_TRUE(std::isnan(v.best));
+    EXPECT_TRUE(std::isnan(v.band.from));
+  }
+}
+
+}  // namespace
+}  // namespace search
