@@ -37,19 +37,19 @@ CLI::Option* add_text_option(CLI::App& app, const std::string& name,
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
-void add_shared_options(CLI::App& app, Invocation& invocation) {
+void add_shared_options(CLI::App& app, SharedOptions& shared) {
   for (const auto& field : display::kInputRows) {
     const bool plain = field.dimension == display::Dimension::kPercent ||
                        field.dimension == display::Dimension::kOhms;
-    add_text_option(app, "--" + std::string(field.option), invocation.inputs[field.input],
+    add_text_option(app, "--" + std::string(field.option), shared.inputs[field.input],
                     input_help(field))
         ->type_name(plain ? "NUMBER" : "QUANTITY");
   }
-  add_text_option(app, "--from", invocation.from_file,
+  add_text_option(app, "--from", shared.from_file,
                   "read the inputs from a JSON file as --json writes it; options override it")
       ->type_name("FILE");
-  app.add_flag("--json", invocation.json, "every input and result at full precision, as JSON");
-  app.add_flag("--csv", invocation.csv, "a CSV header line, then the values at full precision");
+  app.add_flag("--json", shared.json, "every input and result at full precision, as JSON");
+  app.add_flag("--csv", shared.csv, "a CSV header line, then the values at full precision");
 }
 
 // A command's declared arguments as options of its subcommand `sub`.
@@ -71,21 +71,30 @@ void add_command_arguments(CLI::App& sub, const std::vector<Argument>& arguments
   }
 }
 
-void configure(CLI::App& app, Invocation& invocation, std::vector<CLI::App*>& subs) {
+// One subcommand of the parser, and what runs the command on what it parsed.
+struct Parsed {
+  CLI::App* sub;
+  CommandRun run;
+};
+
+void configure(CLI::App& app, SharedOptions& shared, std::vector<Parsed>& subs) {
   app.description(
       "The design of a short coil-loaded vertical antenna from the command line. Lengths may "
       "carry a unit (10ft, 25.4mm), frequencies MHz or kHz. Every result is limited and "
       "calculated as on the data screen.");
   app.set_version_flag("--version", std::string(base::name_and_version()));
   app.require_subcommand(0, 1);
-  add_shared_options(app, invocation);
+  add_shared_options(app, shared);
   app.footer("Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units());
-  for (const Command* command : kCommands) {
+  for (const Command* command : commands()) {
     CLI::App* sub = app.add_subcommand(std::string(command->name), std::string(command->summary));
-    add_shared_options(*sub, invocation);
-    add_command_arguments(*sub, command->arguments(invocation));
-    if (command->footer != nullptr) sub->footer(command->footer());
-    subs.push_back(sub);
+    add_shared_options(*sub, shared);
+    Arguments arguments;
+    CommandRun run = command->declare(arguments);
+    add_command_arguments(*sub, arguments.list());
+    const std::string footer = help_footer(*command);
+    if (!footer.empty()) sub->footer(footer);
+    subs.push_back({sub, std::move(run)});
   }
 }
 
@@ -99,10 +108,10 @@ std::string library_message(std::string_view text) {
 // stderr go to `lines`. Returns the exit code.
 int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<std::string>& lines,
                   const Surroundings& surroundings) {
-  Invocation invocation;
+  SharedOptions shared;
   CLI::App app{"", kName};
-  std::vector<CLI::App*> subs;
-  configure(app, invocation, subs);
+  std::vector<Parsed> subs;
+  configure(app, shared, subs);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help, --version
@@ -116,13 +125,13 @@ int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<
     lines.push_back(std::string(kName) + ": " + library_message(e.what()));
     return kUsageExit;
   }
-  const Command* command = kCommands.front();
-  for (std::size_t i = 0; i < subs.size(); ++i) {
-    if (subs[i]->parsed()) command = kCommands[i];
+  const CommandRun* run = &subs.front().run;
+  for (const Parsed& p : subs) {
+    if (p.sub->parsed()) run = &p.run;
   }
   CommandOutput output(out);
   try {
-    command->run(invocation, surroundings, output);
+    (*run)(CommandLine(shared, surroundings), output);
     out.flush();
   } catch (const base::Refusal& e) {
     lines.push_back(std::string(kName) + ": " + e.what());

@@ -1,5 +1,6 @@
-// The quendral-calc application: the command line parsed with CLI11 into an
-// Invocation, the named command (or `design`) run on it, its output written
+// The quendral-calc application: the command line parsed with CLI11 into
+// the shared options and the named command's arguments, the command (or
+// `design`) run on them, its output written
 // as it is made and its notes after it. Exit codes:
 //   0  a result (also one with undefined values), --help and --version;
 //   1  the output could not be written (told in one line on stderr), or a

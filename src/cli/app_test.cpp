@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <nlohmann/json.hpp>
 
+#include "cli/json_output.h"
+
 namespace cli {
 namespace {
 

@@ -7,10 +7,13 @@
 
 #include "base/refusal.h"
 #include "cli/build_output.h"
+#include "cli/build_sheet.h"
 #include "cli/commands.h"
+#include "cli/common_options.h"
 #include "cli/figures_output.h"
 #include "cli/held_design.h"
-#include "cli/option_values.h"
+#include "cli/named_choice.h"
+#include "cli/quantity.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "model/power.h"
@@ -30,201 +33,64 @@ constexpr const char* kBuildHelp =
     "the model at fixed coil; the voltage and heat are at --power once trimmed to --freq. CSV "
     "columns and JSON keys under \"build\" follow the table.";
 
-std::vector<Argument> build_arguments(Invocation& invocation) {
-  BuildArgs& b = invocation.build;
-  return {
-      option("--wire", "wire sizes to choose from: awg (default) or metric", "SYSTEM", b.wire),
-      option("--lead", "wire at each end of the winding for its connections, mm (default 100)",
-             "MM", b.lead),
-      option("--power",
-             "power for the coil's voltage and heat: watts, or with W or kW (default 100)", "WATTS",
-             invocation.power),
-      option("--svg", "also write a one-page build sheet as SVG to FILE", "FILE", b.svg),
-  };
+struct BuildTexts {
+  std::string wire = "awg";
+  std::string lead = "100";  // mm at each end, as typed
+  std::optional<std::string> power;
+  std::optional<std::string> svg;  // file for the build sheet
+};
+
+void add_build_arguments(Arguments& arguments, BuildTexts& texts) {
+  arguments.option("--wire", "wire sizes to choose from: awg (default) or metric", "SYSTEM",
+                   texts.wire);
+  arguments.option("--lead",
+                   "wire at each end of the winding for its connections, mm (default 100)", "MM",
+                   texts.lead);
+  add_power_option(arguments,
+                   "power for the coil's voltage and heat: watts, or with W or kW (default 100)",
+                   texts.power);
+  add_svg_option(arguments, "also write a one-page build sheet as SVG to FILE", texts.svg);
 }
 
 std::string build_footer() {
-  return std::string(kBuildHelp) + "\nResults: " + display::result_names_with_units();
+  return kBuildHelp;
 }
 
-workshop::WireSystem wire_system(const std::string& text) {
-  if (text == "awg") return workshop::WireSystem::kAwg;
-  if (text == "metric") return workshop::WireSystem::kMetric;
-  throw base::Refusal("--wire", text, "is not a wire system (use awg or metric)");
-}
-
-workshop::BuildOptions build_options(const Invocation& invocation) {
+workshop::BuildOptions build_options(const BuildTexts& texts) {
   workshop::BuildOptions o;
-  o.system = wire_system(invocation.build.wire);
-  o.lead = parse_quantity(invocation.build.lead, display::Dimension::kMillimetres, "--lead");
-  if (o.lead < 0) throw base::Refusal("--lead", invocation.build.lead, "is negative");
-  if (!invocation.power.empty()) o.power = parse_power(invocation.power);
+  o.system = named_choice(workshop::kWireSystems, workshop::wire_system_row_name, texts.wire,
+                          "--wire", "a wire system")
+                 .system;
+  o.lead = parse_quantity(texts.lead, display::Dimension::kMillimetres, "--lead");
+  if (o.lead < 0) throw base::Refusal("--lead", texts.lead, "is negative");
+  if (texts.power) o.power = parse_power(*texts.power);
   return o;
 }
 
-// The wire's name as sold, for JSON; null without one.
-nlohmann::ordered_json wire_name(const workshop::Winding& w) {
-  if (w.wire == nullptr) return nullptr;
-  return std::string(w.wire->name);
-}
-
-struct Section {
-  std::string title;
-  std::vector<Figure> rows;
-};
-
-Section winding_section(const workshop::BuildPlan& p, const model::Design& d) {
-  const std::string fit = workshop::winding_fit(p, d);
-  return {
-      "Coil to wind",
-      {
-          {"design-turns", "Turns in the design", "turns, as calculated", 2, p.design_turns},
-          {"turns", "Whole turns to wind", "turns", 0, p.nearest.turns},
-          {"wire-dia", p.tubing ? "Standard tube" : "Standard wire",
-           workshop::diameter_unit(p.nearest, p.tubing),
-           workshop::diameter_decimals(p.nearest.diameter), p.nearest.diameter},
-          {"pitch", "Pitch", "mm per turn", 3, p.pitch},
-          {"wire-to-pitch", "Wire diameter to pitch", "0.66 designed, 0.6 to 0.72 not critical", 3,
-           p.wire_to_pitch},
-          {"winding-length", "Winding length at 0.66 ratio",
-           "mm; coil " + display::format_real(d.CL, 0, 0) + " mm: " + fit, 1, p.winding_length},
-          {"former-dia", "Former outer diameter", "mm, coil diameter less one wire", 2, p.former},
-          {"winding-wire", "Wire in the winding", "metres", 2, p.winding_wire},
-          {"wire-to-buy", "Wire to buy",
-           "metres, with two leads of " + display::format_real(p.lead, 0, 0) + " mm", 2,
-           p.wire_to_buy},
-      }};
-}
-
-Section next_section(const workshop::BuildPlan& p) {
-  return {"With the other size on the same former",
-          {
-              {"next-wire-dia", p.tubing ? "Other standard tube" : "Other standard wire",
-               workshop::diameter_unit(p.next, p.tubing),
-               workshop::diameter_decimals(p.next.diameter), p.next.diameter},
-              {"next-coil-dia", "Coil diameter on the same former", "mm", 2, p.next_coil_dia},
-              {"next-design-turns", "Turns for resonance", "turns, as calculated", 2,
-               p.next_turns_exact},
-              {"next-turns", "Whole turns to wind", "turns", 0, p.next.turns},
-          }};
-}
-
-Section antenna_section(const workshop::BuildPlan& p, const model::Design& d) {
-  const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
-  return {"The antenna with this coil, in the model",
-          {
-              {"built-resonance", "Resonance", "MHz", 4, p.resonance},
-              {"built-shift", "From the design frequency", "kHz", 1, p.shift},
-              {"built-feed-r", "Feedpoint resistance there", "ohms", 2, p.feed_r},
-              {"built-efficiency", "Radiating efficiency there", "percent", 2, p.efficiency},
-              {"khz-per-turn", "Resonance shift per turn", at, 1, p.khz_per_turn},
-              {"expected-shift", "Shift the model's bias suggests",
-               "kHz, as NEC-2 finds with uniform conductors", 0, p.expected_shift},
-              {"expected-turns", "Turns to add against it", "turns (negative: remove)", 1,
-               p.expected_turns},
-          }};
-}
-
-Section power_section(const workshop::BuildPlan& p) {
-  return {"At " + display::format_real(p.power, 0, 0) + " W, trimmed to the design frequency",
-          {
-              {"power", "Power at feedpoint", "watts", 0, p.power},
-              {"coil-voltage", "Voltage across coil", "volts RMS", 0, p.coil_voltage},
-              {"coil-voltage-peak", "Peak voltage across coil", "volts at that power as PEP", 0,
-               p.coil_peak},
-              {"volts-per-turn", "Peak voltage per turn", "volts", 1, p.volts_per_turn},
-              {"in-coil", "Power dissipated in coil", "watts", 1, p.coil_loss},
-          }};
-}
-
-std::vector<Section> build_sections(const workshop::BuildPlan& p, const model::Design& d) {
-  return {winding_section(p, d), next_section(p), antenna_section(p, d), power_section(p)};
-}
-
-// A heading and its lines, indented, then an empty line; nothing for no lines.
-std::string text_block(const std::string& heading, const std::vector<std::string>& lines) {
-  if (lines.empty()) return "";
-  std::string out = heading + "\n";
-  for (const auto& line : lines) out += "  " + line + "\n";
-  return out + "\n";
-}
-
-std::string build_table(const std::vector<Section>& sections, const workshop::BuildPlan& p,
-                        const model::Design& d) {
-  std::string out;
-  for (const Section& s : sections) {
-    out += s.title + "\n";
-    for (const Figure& f : s.rows) {
-      out += table_line(f.caption, display::format_real(f.value, 0, f.decimals), f.unit);
-    }
-    out += "\n";
-  }
-  out += text_block("Trimming", p.advice) + text_block("Warnings", p.warnings);
-  return out + design_table(d);
-}
-
-// The design's columns, then every figure of the sections.
-std::string build_csv(const std::vector<Section>& sections, const model::Design& d) {
-  std::vector<Figure> figures;
-  for (const Section& s : sections) figures.insert(figures.end(), s.rows.begin(), s.rows.end());
-  return figures_output(Form::kCsv, figures, d, "build");
-}
-
-std::string build_json(const std::vector<Section>& sections, const workshop::BuildPlan& p,
-                       const model::Design& d, workshop::WireSystem system) {
-  nlohmann::ordered_json doc = design_json(d);
-  nlohmann::ordered_json b = nlohmann::ordered_json::object();
-  b["wire-system"] = std::string(workshop::wire_system_name(system));
-  b["wire"] = wire_name(p.nearest);
-  b["tubing"] = p.tubing;
-  b["beyond-table"] = p.beyond_table;
-  b["next-wire"] = wire_name(p.next);
-  b["fits-at-ratio"] = std::isnan(p.winding_length)
-                           ? nlohmann::ordered_json(nullptr)
-                           : nlohmann::ordered_json(p.winding_length <= d.CL);
-  b["uniform-conductors"] = p.uniform;
-  for (const Section& s : sections) {
-    for (const Figure& f : s.rows) b[f.key] = json_number(f.value);
-  }
-  b["lead"] = json_number(p.lead);
-  b["advice"] = p.advice;
-  b["warnings"] = p.warnings;
-  doc["build"] = std::move(b);
-  return json_text(doc);
-}
-
-void run_build(const Invocation& invocation, const Surroundings& /*surroundings*/,
-               CommandOutput& output) {
-  const Form form = output_form(invocation);
-  const workshop::BuildOptions options = build_options(invocation);
-  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+void run_build(const BuildTexts& texts, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
+  const workshop::BuildOptions options = build_options(texts);
+  HeldDesign held = line.design();
   const model::Design& d = held.design;
   const workshop::BuildPlan plan = workshop::plan_build(d, options);
-  const std::vector<Section> sections = build_sections(plan, d);
-  if (invocation.build.svg) {
-    write_option_file("--svg", *invocation.build.svg,
+  if (texts.svg) {
+    write_option_file("--svg", *texts.svg,
                       pictures::render_build_sheet_svg(d, build_sheet_of(plan, d)));
   }
   output.notes(std::move(held.notes));
-  switch (form) {
-    case Form::kTable:
-      output.write(build_table(sections, plan, d));
-      break;
-    case Form::kCsv:
-      output.write(build_csv(sections, d));
-      break;
-    case Form::kJson:
-      output.write(build_json(sections, plan, d, options.system));
-      break;
-  }
+  output.write(build_output(form, plan, d, options.system));
+}
+
+CommandRun declare_build(Arguments& arguments) {
+  return with_arguments<BuildTexts>(arguments, add_build_arguments, run_build);
 }
 
 }  // namespace
 
-const Command kBuildCommand = {
+extern const Command kBuildCommand = {
     "build",
     "The build sheet: whole turns of a standard wire, pitch, former, wire to buy, where the "
     "antenna with that coil resonates, how to trim it, and the coil's voltage and heat",
-    build_arguments, build_footer, run_build};
+    declare_build, build_footer, true};
 
 }  // namespace cli

@@ -1,68 +1,163 @@
-// Each figure keeps the decimals of the build table; secondary figures join
-// the unit text of the line they belong to, so the sheet stays one page.
-// The coil's voltage and heat are in the warning that always ends the
-// lines.
+// The sections name their figures once for every form: the table's
+// captions, units and decimals, and the CSV and JSON keys.
 #include "cli/build_output.h"
 
 #include <cmath>
+#include <vector>
 
+#include "cli/design_output.h"
+#include "cli/figures_output.h"
+#include "cli/json_output.h"
 #include "display/real_format.h"
 
 namespace cli {
 namespace {
 
-std::string fixed(double value, int decimals) {
-  return display::format_real(value, 0, decimals);
+// The wire's name as sold, for JSON; null without one.
+nlohmann::ordered_json wire_name(const workshop::Winding& w) {
+  if (w.wire == nullptr) return nullptr;
+  return std::string(w.wire->name);
 }
 
-std::string signed_fixed(double value, int decimals) {
-  return (value > 0 ? "+" : "") + fixed(value, decimals);
-}
+struct Section {
+  std::string title;
+  std::vector<Figure> rows;
+};
 
-std::vector<pictures::BuildFigure> winding_figures(const workshop::BuildPlan& p,
-                                                   const model::Design& d) {
+Section winding_section(const workshop::BuildPlan& p, const model::Design& d) {
   const std::string fit = workshop::winding_fit(p, d);
   return {
-      {"Whole turns to wind", fixed(p.nearest.turns, 0),
-       "turns (the design's " + fixed(p.design_turns, 2) + ")"},
-      {p.tubing ? "Tube" : "Wire",
-       fixed(p.nearest.diameter, workshop::diameter_decimals(p.nearest.diameter)),
-       workshop::diameter_unit(p.nearest, p.tubing)},
-      {"Pitch", fixed(p.pitch, 3), "mm per turn; wire to pitch " + fixed(p.wire_to_pitch, 3)},
-      {"Winding length at 0.66 ratio", fixed(p.winding_length, 1),
-       "mm; coil " + fixed(d.CL, 0) + " mm: " + fit},
-      {"Former outer diameter", fixed(p.former, 2), "mm"},
-      {"Wire to buy", fixed(p.wire_to_buy, 2), "m, with two leads of " + fixed(p.lead, 0) + " mm"},
-      {"Other size on the same former",
-       fixed(p.next.diameter, workshop::diameter_decimals(p.next.diameter)),
-       workshop::diameter_unit(p.next, p.tubing) + ": " + fixed(p.next.turns, 0) + " turns (" +
-           fixed(p.next_turns_exact, 2) + "), coil diameter " + fixed(p.next_coil_dia, 2) + " mm"},
-  };
+      "Coil to wind",
+      {
+          {"design-turns", "Turns in the design", "turns, as calculated", 2, p.design_turns},
+          {"turns", "Whole turns to wind", "turns", 0, p.nearest.turns},
+          {"wire-dia", p.tubing ? "Standard tube" : "Standard wire",
+           workshop::diameter_unit(p.nearest, p.tubing),
+           workshop::diameter_decimals(p.nearest.diameter), p.nearest.diameter},
+          {"pitch", "Pitch", "mm per turn", 3, p.pitch},
+          {"wire-to-pitch", "Wire diameter to pitch", "0.66 designed, 0.6 to 0.72 not critical", 3,
+           p.wire_to_pitch},
+          {"winding-length", "Winding length at 0.66 ratio",
+           "mm; coil " + display::format_real(d.CL, 0, 0) + " mm: " + fit, 1, p.winding_length},
+          {"former-dia", "Former outer diameter", "mm, coil diameter less one wire", 2, p.former},
+          {"winding-wire", "Wire in the winding", "metres", 2, p.winding_wire},
+          {"wire-to-buy", "Wire to buy",
+           "metres, with two leads of " + display::format_real(p.lead, 0, 0) + " mm", 2,
+           p.wire_to_buy},
+      }};
 }
 
-std::vector<pictures::BuildFigure> antenna_figures(const workshop::BuildPlan& p,
-                                                   const model::Design& d) {
-  return {
-      {"Resonance with this coil (model)", fixed(p.resonance, 4),
-       "MHz, " + signed_fixed(p.shift, 1) + " kHz from the design"},
-      {"Feedpoint resistance there", fixed(p.feed_r, 2),
-       "ohms; radiating efficiency " + fixed(p.efficiency, 2) + " %"},
-      {"Resonance shift per turn added", fixed(p.khz_per_turn, 1),
-       "kHz at " + fixed(d.F, 3) + " MHz"},
-      {"Expected from the model's bias", fixed(p.expected_shift, 0),
-       "kHz: about " + fixed(std::fabs(p.expected_turns), 1) + " turns to remove"},
-  };
+Section next_section(const workshop::BuildPlan& p) {
+  return {"With the other size on the same former",
+          {
+              {"next-wire-dia", p.tubing ? "Other standard tube" : "Other standard wire",
+               workshop::diameter_unit(p.next, p.tubing),
+               workshop::diameter_decimals(p.next.diameter), p.next.diameter},
+              {"next-coil-dia", "Coil diameter on the same former", "mm", 2, p.next_coil_dia},
+              {"next-design-turns", "Turns for resonance", "turns, as calculated", 2,
+               p.next_turns_exact},
+              {"next-turns", "Whole turns to wind", "turns", 0, p.next.turns},
+          }};
+}
+
+Section antenna_section(const workshop::BuildPlan& p, const model::Design& d) {
+  const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
+  return {"The antenna with this coil, in the model",
+          {
+              {"built-resonance", "Resonance", "MHz", 4, p.resonance},
+              {"built-shift", "From the design frequency", "kHz", 1, p.shift},
+              {"built-feed-r", "Feedpoint resistance there", "ohms", 2, p.feed_r},
+              {"built-efficiency", "Radiating efficiency there", "percent", 2, p.efficiency},
+              {"khz-per-turn", "Resonance shift per turn", at, 1, p.khz_per_turn},
+              {"expected-shift", "Shift the model's bias suggests",
+               "kHz, as NEC-2 finds with uniform conductors", 0, p.expected_shift},
+              {"expected-turns", "Turns to add against it", "turns (negative: remove)", 1,
+               p.expected_turns},
+          }};
+}
+
+Section power_section(const workshop::BuildPlan& p) {
+  return {"At " + display::format_real(p.power, 0, 0) + " W, trimmed to the design frequency",
+          {
+              {"power", "Power at feedpoint", "watts", 0, p.power},
+              {"coil-voltage", "Voltage across coil", "volts RMS", 0, p.coil_voltage},
+              {"coil-voltage-peak", "Peak voltage across coil", "volts at that power as PEP", 0,
+               p.coil_peak},
+              {"volts-per-turn", "Peak voltage per turn", "volts", 1, p.volts_per_turn},
+              {"in-coil", "Power dissipated in coil", "watts", 1, p.coil_loss},
+          }};
+}
+
+std::vector<Section> build_sections(const workshop::BuildPlan& p, const model::Design& d) {
+  return {winding_section(p, d), next_section(p), antenna_section(p, d), power_section(p)};
+}
+
+// A heading and its lines, indented, then an empty line; nothing for no lines.
+std::string text_block(const std::string& heading, const std::vector<std::string>& lines) {
+  if (lines.empty()) return "";
+  std::string out = heading + "\n";
+  for (const auto& line : lines) out += "  " + line + "\n";
+  return out + "\n";
+}
+
+std::string build_table(const std::vector<Section>& sections, const workshop::BuildPlan& p,
+                        const model::Design& d) {
+  std::string out;
+  for (const Section& s : sections) {
+    out += s.title + "\n";
+    for (const Figure& f : s.rows) {
+      out += table_line(f.caption, display::format_real(f.value, 0, f.decimals), f.unit);
+    }
+    out += "\n";
+  }
+  out += text_block("Trimming", p.advice) + text_block("Warnings", p.warnings);
+  return out + design_table(d);
+}
+
+// The design's columns, then every figure of the sections.
+std::string build_csv(const std::vector<Section>& sections, const model::Design& d) {
+  std::vector<Figure> figures;
+  for (const Section& s : sections) figures.insert(figures.end(), s.rows.begin(), s.rows.end());
+  return figures_output(Form::kCsv, figures, d, "build");
+}
+
+std::string build_json(const std::vector<Section>& sections, const workshop::BuildPlan& p,
+                       const model::Design& d, workshop::WireSystem system) {
+  nlohmann::ordered_json doc = design_json(d);
+  nlohmann::ordered_json b = nlohmann::ordered_json::object();
+  b["wire-system"] = std::string(workshop::wire_system_name(system));
+  b["wire"] = wire_name(p.nearest);
+  b["tubing"] = p.tubing;
+  b["beyond-table"] = p.beyond_table;
+  b["next-wire"] = wire_name(p.next);
+  b["fits-at-ratio"] = std::isnan(p.winding_length)
+                           ? nlohmann::ordered_json(nullptr)
+                           : nlohmann::ordered_json(p.winding_length <= d.CL);
+  b["uniform-conductors"] = p.uniform;
+  for (const Section& s : sections) {
+    for (const Figure& f : s.rows) b[f.key] = json_number(f.value);
+  }
+  b["lead"] = json_number(p.lead);
+  b["advice"] = p.advice;
+  b["warnings"] = p.warnings;
+  doc["build"] = std::move(b);
+  return json_text(doc);
 }
 
 }  // namespace
 
-pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model::Design& d) {
-  pictures::BuildSheet sheet;
-  sheet.figures = winding_figures(plan, d);
-  for (auto& f : antenna_figures(plan, d)) sheet.figures.push_back(std::move(f));
-  sheet.warnings = plan.advice;
-  sheet.warnings.insert(sheet.warnings.end(), plan.warnings.begin(), plan.warnings.end());
-  return sheet;
+std::string build_output(Form form, const workshop::BuildPlan& p, const model::Design& d,
+                         workshop::WireSystem system) {
+  const std::vector<Section> sections = build_sections(p, d);
+  switch (form) {
+    case Form::kTable:
+      break;
+    case Form::kCsv:
+      return build_csv(sections, d);
+    case Form::kJson:
+      return build_json(sections, p, d, system);
+  }
+  return build_table(sections, p, d);
 }
 
 }  // namespace cli

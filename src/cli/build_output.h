@@ -1,15 +1,20 @@
-// The build plan of a design as the figures and lines of its printed build
-// sheet: the few figures a builder needs at the bench, each on one line,
-// and the advice on trimming with the warnings.
+// The three forms of the build command on stdout: the build sheet as
+// sections of captioned figures with the trimming advice and the warnings,
+// then the design; CSV of the design's columns and every figure; or JSON of
+// the design with the figures under "build".
 #pragma once
 
-#include "pictures/build_sheet_svg.h"
+#include <string>
+
+#include "cli/output_form.h"
+#include "model/design.h"
 #include "workshop/build_plan.h"
+#include "workshop/wire_table.h"
 
 namespace cli {
 
-// The sheet of `plan`, made for calculated design `d`; undefined figures
-// are "---".
-pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model::Design& d);
+// Plan `p` of calculated design `d`, its wire from `system`, in `form`.
+std::string build_output(Form form, const workshop::BuildPlan& p, const model::Design& d,
+                         workshop::WireSystem system);
 
 }  // namespace cli

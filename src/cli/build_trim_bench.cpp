@@ -3,7 +3,7 @@
 // the top length) on the worked example, and of rendering its build sheet.
 #include <benchmark/benchmark.h>
 
-#include "cli/build_output.h"
+#include "cli/build_sheet.h"
 #include "model/calculate.h"
 #include "model/trim.h"
 #include "workshop/build_plan.h"

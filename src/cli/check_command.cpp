@@ -30,9 +30,13 @@ std::string check_help() {
          "--json and --csv give the same figures at full precision.";
 }
 
-std::vector<Argument> check_arguments(Invocation& invocation) {
-  return {option("--nec2c", "the NEC-2 engine to run (default: nec2c on PATH)", "PATH",
-                 invocation.check.nec2c)};
+struct CheckTexts {
+  std::optional<std::string> nec2c;  // the engine's path; nec2c on PATH when empty
+};
+
+void add_check_arguments(Arguments& arguments, CheckTexts& texts) {
+  arguments.option("--nec2c", "the NEC-2 engine to run (default: nec2c on PATH)", "PATH",
+                   texts.nec2c);
 }
 
 // Ends the process by `signal` as if it had not been caught.
@@ -42,16 +46,15 @@ std::vector<Argument> check_arguments(Invocation& invocation) {
   throw base::Refusal("check: interrupted");
 }
 
-void run_check(const Invocation& invocation, const Surroundings& /*surroundings*/,
-               CommandOutput& output) {
-  const Form form = output_form(invocation);
-  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+void run_check(const CheckTexts& texts, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
+  HeldDesign held = line.design();
   const model::Design& d = held.design;
   if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
     throw base::Refusal(
         "check: no NEC-2 check for this design: the coil is as long as the antenna or longer");
   }
-  const std::string path = nec::nec2c_path(invocation.check.nec2c);
+  const std::string path = nec::nec2c_path(texts.nec2c);
   nec::NecStudy study;
   int interrupted = 0;
   {
@@ -74,12 +77,16 @@ void run_check(const Invocation& invocation, const Surroundings& /*surroundings*
   output.write(check_output(form, d, study, path));
 }
 
+CommandRun declare_check(Arguments& arguments) {
+  return with_arguments<CheckTexts>(arguments, add_check_arguments, run_check);
+}
+
 }  // namespace
 
-const Command kCheckCommand = {
+extern const Command kCheckCommand = {
     "check",
     "NEC-2's converged second opinion on the design, from nec2c, side by side with the model "
     "(see check --help)",
-    check_arguments, check_help, run_check};
+    declare_check, check_help};
 
 }  // namespace cli

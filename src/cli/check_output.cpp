@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "cli/held_design.h"
+#include "cli/json_output.h"
 #include "display/real_format.h"
 #include "display/text.h"
 #include "model/coil_impedance.h"

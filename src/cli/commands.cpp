@@ -1,12 +1,12 @@
-// Helpers that every command uses to turn the command line into inputs and
-// an output form.
+// The pieces every command shares: its arguments as declared, the inputs
+// and the design the shared options give, the output form.
 #include "cli/commands.h"
 
 #include "base/refusal.h"
 #include "cli/input_file.h"
+#include "display/result_table.h"
 
 namespace cli {
-
 namespace {
 
 Argument named(Argument::Kind kind, std::string name, std::string help, std::string type_name) {
@@ -20,60 +20,59 @@ Argument named(Argument::Kind kind, std::string name, std::string help, std::str
 
 }  // namespace
 
-Argument positional(std::string name, std::string help, std::string type_name, std::string& text) {
+void Arguments::positional(std::string name, std::string help, std::string type_name,
+                           std::string& text) {
   Argument a =
       named(Argument::Kind::kPositional, std::move(name), std::move(help), std::move(type_name));
   a.text = &text;
   a.required = true;
-  return a;
+  list_.push_back(std::move(a));
 }
 
-Argument option(std::string name, std::string help, std::string type_name, std::string& text,
-                bool required) {
+void Arguments::option(std::string name, std::string help, std::string type_name,
+                       std::string& text) {
   Argument a =
       named(Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name));
   a.text = &text;
-  a.required = required;
-  return a;
+  list_.push_back(std::move(a));
 }
 
-Argument option(std::string name, std::string help, std::string type_name,
-                std::optional<std::string>& text) {
+void Arguments::option(std::string name, std::string help, std::string type_name,
+                       std::optional<std::string>& text, bool required) {
   Argument a =
       named(Argument::Kind::kOption, std::move(name), std::move(help), std::move(type_name));
   a.maybe = &text;
-  return a;
+  a.required = required;
+  list_.push_back(std::move(a));
 }
 
-Argument flag(std::string name, std::string help, bool& value) {
+void Arguments::flag(std::string name, std::string help, bool& value) {
   Argument a = named(Argument::Kind::kFlag, std::move(name), std::move(help), "");
   a.flag = &value;
-  return a;
+  list_.push_back(std::move(a));
 }
 
-std::vector<Argument> no_arguments(Invocation& /*invocation*/) {
-  return {};
-}
-
-GivenInputs gathered_inputs(const Invocation& invocation) {
-  GivenInputs base;
-  if (invocation.from_file) base = read_input_file(*invocation.from_file);
-  return override_with(base, invocation.inputs);
-}
-
-Form output_form(const Invocation& invocation) {
-  if (invocation.json && invocation.csv) throw base::Refusal("--json and --csv exclude each other");
-  if (invocation.json) return Form::kJson;
-  if (invocation.csv) return Form::kCsv;
+Form CommandLine::form() const {
+  if (shared_.json && shared_.csv) throw base::Refusal("--json and --csv exclude each other");
+  if (shared_.json) return Form::kJson;
+  if (shared_.csv) return Form::kCsv;
   return Form::kTable;
 }
 
-void write_option_file(std::string_view option, const std::string& path, std::string_view text) {
-  try {
-    write_file(path, text);
-  } catch (const WriteFailed& e) {
-    throw base::Refusal(option, path, std::string("cannot be written: ") + e.what());
-  }
+GivenInputs CommandLine::given() const {
+  GivenInputs base;
+  if (shared_.from_file) base = read_input_file(*shared_.from_file);
+  return override_with(base, shared_.inputs);
+}
+
+HeldDesign CommandLine::design(std::optional<model::Input> supplied) const {
+  return held_design(require_all(given(), supplied));
+}
+
+std::string help_footer(const Command& command) {
+  std::string text = command.footer != nullptr ? command.footer() : "";
+  if (command.results_in_help) text += "\nResults: " + display::result_names_with_units();
+  return text;
 }
 
 }  // namespace cli

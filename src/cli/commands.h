@@ -1,83 +1,26 @@
-// The subcommands of quendral-calc as one static table. A command declares
-// its own positionals and options as data and runs on what the command line
-// gave; the application adds the options every command shares (the eight
-// inputs, --from, --json, --csv) and turns the declarations into the command
-// line parser's. To add a command, define a Command in its own file and list
-// it in kCommands.
+// The subcommands of quendral-calc as one static table. A command is one
+// file: it declares its own positionals and options, bound to texts it
+// owns, and gets back from the declaration what runs it on them. The
+// application adds the options every command shares (the eight inputs,
+// --from, --json, --csv) and turns the declarations into the command line
+// parser's. To add a command, define a Command in its own file, give it a
+// row in command_table.cpp and a line in CMakeLists.txt.
 #pragma once
 
-#include <array>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/design_output.h"
+#include "cli/held_design.h"
 #include "cli/inputs.h"
+#include "cli/output_form.h"
 #include "cli/text_sink.h"
 
 namespace cli {
-
-struct SweepArgs {
-  std::string variable, from, to, step;
-  bool plot = false;
-  std::string y;                   // result key for the chart; empty for the efficiency
-  std::optional<std::string> svg;  // file for an SVG chart
-};
-
-struct NecArgs {
-  std::optional<std::string> output;  // file for the deck; stdout when empty
-  std::string ground_model = "perfect";
-  bool lossless = false;
-};
-
-struct CheckArgs {
-  std::optional<std::string> nec2c;  // the engine's path; nec2c on PATH when empty
-};
-
-struct BuildArgs {
-  std::string wire = "awg";
-  std::string lead = "100";        // mm at each end, as typed
-  std::optional<std::string> svg;  // file for the build sheet
-};
-
-struct TrimArgs {
-  std::optional<std::string> measured_r;  // ohms at the measured resonance, as typed
-};
-
-struct OptimizeArgs {
-  std::optional<std::string> vary;  // inputs to search, comma-separated
-  std::optional<std::string> max_coil_length, max_coil_dia;
-};
-
-struct ResponseArgs {
-  std::optional<std::string> span, points, z0, network;
-  bool plot = false;
-  std::optional<std::string> svg;  // file for an SVG chart
-};
-
-struct MatchArgs {
-  std::optional<std::string> z0, power, q_inductor, q_capacitor;
-};
-
-// Everything the command line gave, as typed.
-struct Invocation {
-  InputTexts inputs;
-  std::optional<std::string> from_file;
-  bool json = false;
-  bool csv = false;
-  SweepArgs sweep;
-  NecArgs nec;
-  CheckArgs check;
-  std::string measured_r;                    // ground: ohms, as typed
-  std::string power;                         // power, build: watts, as typed
-  std::optional<std::string> measured_freq;  // ground, trim: MHz, as typed
-  BuildArgs build;
-  TrimArgs trim;
-  OptimizeArgs optimize;
-  ResponseArgs response;
-  MatchArgs match;
-};
 
 // What a command needs of the place its output goes to.
 struct Surroundings {
@@ -85,11 +28,42 @@ struct Surroundings {
   bool unicode = false;  // the terminal shows UTF-8 box and braille characters
 };
 
+// The options every command shares, as typed.
+struct SharedOptions {
+  InputTexts inputs;
+  std::optional<std::string> from_file;
+  bool json = false;
+  bool csv = false;
+};
+
+// What a command runs on besides its own arguments.
+class CommandLine {
+ public:
+  CommandLine(const SharedOptions& shared, const Surroundings& surroundings)
+      : shared_(shared), surroundings_(surroundings) {}
+
+  // The output form that --json and --csv ask for; throws Refusal when both.
+  Form form() const;
+  // Whether the option of `input` was given on the command line.
+  bool gave(model::Input input) const { return shared_.inputs[input].has_value(); }
+  // The inputs of --from, with the options over them.
+  GivenInputs given() const;
+  // The design of the given inputs, each required but `supplied` (which the
+  // command finds itself), held and calculated as the data screen does,
+  // with its notes. Throws Refusal naming every missing or wrong input.
+  HeldDesign design(std::optional<model::Input> supplied = std::nullopt) const;
+  const Surroundings& surroundings() const { return surroundings_; }
+
+ private:
+  const SharedOptions& shared_;
+  const Surroundings& surroundings_;
+};
+
 // Where a command writes. Its text for stdout goes out as it is made, so a
 // command of many rows (a sweep) holds none of them; its notes for stderr,
 // one line each without a line end, are kept and written by the
 // application after the command has ended. A command finds every mistake
-// in what it was given (and throws base::Refusal) before its first write, so
+// in what it was given (and throws Refusal) before its first write, so
 // that a refused command writes nothing on stdout.
 class CommandOutput {
  public:
@@ -120,58 +94,54 @@ struct Argument {
   bool required = false;
 };
 
-Argument positional(std::string name, std::string help, std::string type_name, std::string& text);
-Argument option(std::string name, std::string help, std::string type_name, std::string& text,
-                bool required = false);
-Argument option(std::string name, std::string help, std::string type_name,
-                std::optional<std::string>& text);
-Argument flag(std::string name, std::string help, bool& value);
+// The arguments a command declares, in the order of its --help.
+class Arguments {
+ public:
+  void positional(std::string name, std::string help, std::string type_name, std::string& text);
+  void option(std::string name, std::string help, std::string type_name, std::string& text);
+  void option(std::string name, std::string help, std::string type_name,
+              std::optional<std::string>& text, bool required = false);
+  void flag(std::string name, std::string help, bool& value);
+  const std::vector<Argument>& list() const { return list_; }
+
+ private:
+  std::vector<Argument> list_;
+};
+
+// Runs a command on the arguments it declared: writes its output to
+// `output`, or throws Refusal for a mistake in what was given before
+// anything is written.
+using CommandRun = std::function<void(const CommandLine& line, CommandOutput& output)>;
 
 struct Command {
   std::string_view name;
   std::string_view summary;  // one line for --help
-  // The command's own arguments, bound into `invocation`.
-  std::vector<Argument> (*arguments)(Invocation& invocation);
+  // Declares the command's own arguments, bound to texts the returned run
+  // owns.
+  CommandRun (*declare)(Arguments& arguments);
   // Text after the options in the command's --help; nullptr for none.
   std::string (*footer)();
-  // Writes the command's output to `output`. Throws base::Refusal for a
-  // mistake in what was given, before anything is written.
-  void (*run)(const Invocation& invocation, const Surroundings& surroundings,
-              CommandOutput& output);
+  // Its --help ends with the names of the results, which it prints with
+  // the design.
+  bool results_in_help = false;
 };
 
-extern const Command kDesignCommand;
-extern const Command kSweepCommand;
-extern const Command kOptimizeCommand;
-extern const Command kNecCommand;
-extern const Command kGroundCommand;
-extern const Command kPowerCommand;
-extern const Command kCheckCommand;
-extern const Command kBuildCommand;
-extern const Command kTrimCommand;
-extern const Command kResponseCommand;
-extern const Command kMatchCommand;
+// Every command, the one that runs when none is named first.
+std::span<const Command* const> commands();
 
-// The first command is the one that runs when none is named.
-inline constexpr std::array<const Command*, 11> kCommands = {
-    &kDesignCommand, &kSweepCommand,    &kOptimizeCommand, &kNecCommand,
-    &kGroundCommand, &kPowerCommand,    &kCheckCommand,    &kBuildCommand,
-    &kTrimCommand,   &kResponseCommand, &kMatchCommand};
+// The text after the options in `command`'s --help: its footer, then the
+// names of the results when results_in_help.
+std::string help_footer(const Command& command);
 
-// Helpers shared by the commands.
-
-// The arguments of a command that has none of its own.
-std::vector<Argument> no_arguments(Invocation& invocation);
-
-// The inputs of --from, with the options over them.
-GivenInputs gathered_inputs(const Invocation& invocation);
-
-// The output form that --json and --csv ask for; throws base::Refusal when both.
-Form output_form(const Invocation& invocation);
-
-// Writes the file that an option (--svg, --output) names. A file that cannot
-// be written is a mistake in the command line: base::Refusal naming the option
-// and the path.
-void write_option_file(std::string_view option, const std::string& path, std::string_view text);
+// The declaration of a command whose arguments land in a struct `Texts`:
+// `add(arguments, texts)` declares them, `run(texts, line, output)` runs
+// on what the command line gave.
+template <class Texts, class Add, class Run>
+CommandRun with_arguments(Arguments& arguments, Add add, Run run) {
+  auto texts = std::make_shared<Texts>();
+  add(arguments, *texts);
+  return
+      [texts, run](const CommandLine& line, CommandOutput& output) { run(*texts, line, output); };
+}
 
 }  // namespace cli

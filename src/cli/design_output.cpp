@@ -10,6 +10,7 @@
 
 #include "cli/held_design.h"
 #include "cli/inputs.h"
+#include "cli/json_output.h"
 #include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
@@ -121,6 +122,18 @@ nlohmann::ordered_json design_json(const model::Design& d) {
 
 std::string json_text(const nlohmann::ordered_json& doc) {
   return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string design_output(Form form, const model::Design& d) {
+  switch (form) {
+    case Form::kTable:
+      break;
+    case Form::kCsv:
+      return csv_header() + csv_row(d);
+    case Form::kJson:
+      return json_text(design_json(d));
+  }
+  return design_table(d);
 }
 
 }  // namespace cli

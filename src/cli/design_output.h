@@ -1,23 +1,20 @@
 // The three forms of a design on stdout: the aligned table of the data
 // screen (inputs, then the sixteen results with their captions, units and
 // the screen's widths and decimals), a CSV header and rows at full
-// precision, and a JSON object {"inputs": {...}, "results": {...}} at full
-// precision with undefined values as null, and a "warnings" array when the
-// design's results call for one. Numbers never pass through a locale.
+// precision, and the JSON of json_output.h. Numbers never pass through a
+// locale.
 #pragma once
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/output_form.h"
 #include "model/design.h"
 #include "model/inputs.h"
 
 namespace cli {
-
-enum class Form { kTable, kCsv, kJson };
 
 // One line of a table; all three empty for a blank line.
 struct TableLine {
@@ -66,14 +63,8 @@ class CsvRows {
   std::string line_;
 };
 
-// {"inputs": {...}, "results": {...}}, keys in table order, and
-// "warnings": [...] when result_warnings(d) holds any.
-nlohmann::ordered_json design_json(const model::Design& d);
-
-// `value`, or null when it is not finite.
-nlohmann::ordered_json json_number(double value);
-
-// `doc` as indented text with a final line end.
-std::string json_text(const nlohmann::ordered_json& doc);
+// The design `d` in `form`: design_table, csv_header and csv_row, or
+// design_json as text.
+std::string design_output(Form form, const model::Design& d);
 
 }  // namespace cli

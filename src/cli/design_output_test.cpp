@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/json_output.h"
+
 namespace cli {
 namespace {
 

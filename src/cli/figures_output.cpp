@@ -3,6 +3,7 @@
 #include "cli/figures_output.h"
 
 #include "cli/held_design.h"
+#include "cli/json_output.h"
 #include "display/real_format.h"
 
 namespace cli {

@@ -1,8 +1,8 @@
 // Figures that a command prints ahead of the design they belong to (the
 // ground loss found from a measurement, the currents and powers at a
-// transmit power), in the three output forms: aligned table lines like the
-// design table's followed by the design table, extra CSV columns after the
-// design's, or a JSON object beside the design's "inputs" and "results".
+// transmit power, the parts of a match network), in the three output forms: aligned table lines
+// like the design table's followed by the design table, extra CSV columns after the design's, or a
+// JSON object beside the design's "inputs" and "results".
 #pragma once
 
 #include <string>
@@ -26,6 +26,8 @@ struct Figure {
     kInJsonBlock,  // the design's own value, in CSV only with the design
     kTableOnly,    // the design's own value, repeated in the table alone
   } repeat = Repeat::kEverywhere;
+  bool applies = true;     // false: a table leaves the row out (a part that is not there)
+  double table_scale = 1;  // a table shows value x table_scale (-1: a count removed)
 };
 
 // `figures` and the design `d` in `form`; `block` names the JSON object of

@@ -1,9 +1,9 @@
 // `ground --measured-r OHMS`: the ground loss resistance that explains a
 // feedpoint resistance measured at resonance, and the design with it.
 #include "cli/commands.h"
+#include "cli/common_options.h"
 #include "cli/figures_output.h"
 #include "cli/measurement.h"
-#include "cli/option_values.h"
 #include "display/result_table.h"
 
 namespace cli {
@@ -17,17 +17,21 @@ constexpr const char* kGroundHelp =
     "--measured-freq tells where that is when it is not --freq, and the coil is then the one "
     "that resonates the antenna there.";
 
-std::vector<Argument> ground_arguments(Invocation& invocation) {
-  return {
-      option("--measured-r", "feedpoint resistance an antenna analyser shows at resonance, ohms",
-             "OHMS", invocation.measured_r, true),
-      option("--measured-freq",
-             "frequency at which the antenna resonates, MHz or kHz (default --freq)", "FREQUENCY",
-             invocation.measured_freq)};
+struct GroundTexts {
+  std::optional<std::string> measured_r, measured_freq;
+};
+
+void add_ground_arguments(Arguments& arguments, GroundTexts& texts) {
+  arguments.option("--measured-r",
+                   "feedpoint resistance an antenna analyser shows at resonance, ohms", "OHMS",
+                   texts.measured_r, true);
+  add_measured_freq_option(arguments,
+                           "frequency at which the antenna resonates, MHz or kHz (default --freq)",
+                           texts.measured_freq);
 }
 
 std::string ground_footer() {
-  return std::string(kGroundHelp) + "\nResults: " + display::result_names_with_units();
+  return kGroundHelp;
 }
 
 double result(std::string_view key, const model::Design& d) {
@@ -56,29 +60,31 @@ std::vector<Figure> ground_rows(const GroundFit& fit, bool measured_off_design) 
   return rows;
 }
 
-void run_ground(const Invocation& invocation, const Surroundings& /*surroundings*/,
-                CommandOutput& output) {
-  const Form form = output_form(invocation);
+void run_ground(const GroundTexts& texts, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
   const double measured =
-      parse_quantity(invocation.measured_r, display::Dimension::kOhms, "--measured-r");
+      parse_quantity(*texts.measured_r, display::Dimension::kOhms, "--measured-r");
   std::optional<double> measured_freq;
-  if (invocation.measured_freq) measured_freq = parse_measured_freq(*invocation.measured_freq);
-  GroundFit fit = fit_ground(require_all(gathered_inputs(invocation), model::Input::kRG), measured,
-                             measured_freq);
+  if (texts.measured_freq) measured_freq = parse_measured_freq(*texts.measured_freq);
+  GroundFit fit = fit_ground(require_all(line.given(), model::Input::kRG), measured, measured_freq);
   const std::vector<Figure> rows = ground_rows(fit, measured_freq.has_value());
-  if (invocation.inputs[model::Input::kRG]) {
+  if (line.gave(model::Input::kRG)) {
     output.note("--ground is not used: ground finds it from --measured-r");
   }
   output.notes(std::move(fit.held.notes));
   output.write(figures_output(form, rows, fit.held.design, "ground-fit"));
 }
 
+CommandRun declare_ground(Arguments& arguments) {
+  return with_arguments<GroundTexts>(arguments, add_ground_arguments, run_ground);
+}
+
 }  // namespace
 
-const Command kGroundCommand = {
+extern const Command kGroundCommand = {
     "ground",
     "The ground loss resistance that makes the feedpoint resistance equal a measured one "
     "(--ground is not needed), and the efficiencies that follow",
-    ground_arguments, ground_footer, run_ground};
+    declare_ground, ground_footer, true};
 
 }  // namespace cli

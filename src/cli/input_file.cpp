@@ -200,8 +200,8 @@ GivenInputs parse_input_json(std::string_view json_text, std::string_view source
   for (const Member& m : reader.members()) {
     const display::InputRow* field = display::find_input(m.key);
     if (field == nullptr) {
-      fail(source,
-           "has an unknown input \"" + base::excerpt(m.key) + "\" (use " + input_names() + ")");
+      fail(source, "has an unknown input \"" + base::excerpt(m.key) + "\" (use " +
+                       display::input_names() + ")");
     }
     values[field->input] = member_value(m, *field, source);
   }

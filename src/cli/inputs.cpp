@@ -6,15 +6,6 @@
 
 namespace cli {
 
-std::string input_names() {
-  std::string names;
-  for (const auto& field : display::kInputRows) {
-    if (!names.empty()) names += ", ";
-    names += field.option;
-  }
-  return names;
-}
-
 double parse_input(const display::InputRow& field, std::string_view text, std::string_view what) {
   const double value = parse_quantity(text, field.dimension, what);
   if (field.input == model::Input::kRG && value < 0) {

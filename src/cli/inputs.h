@@ -13,9 +13,6 @@
 
 namespace cli {
 
-// "height, lower-dia, ..., freq".
-std::string input_names();
-
 // Values in the own units of the inputs, some of which may be missing.
 using GivenInputs = model::InputSet<std::optional<double>>;
 

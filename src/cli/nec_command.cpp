@@ -3,7 +3,10 @@
 #include "base/message.h"
 #include "base/refusal.h"
 #include "cli/commands.h"
+#include "cli/common_options.h"
 #include "cli/held_design.h"
+#include "cli/named_choice.h"
+#include "cli/nec_output.h"
 #include "nec/nec_deck.h"
 
 namespace cli {
@@ -49,97 +52,54 @@ std::string nec_help() {
          ground_model_help();
 }
 
-std::vector<Argument> nec_arguments(Invocation& invocation) {
-  NecArgs& n = invocation.nec;
-  return {
-      option("--output", "write the deck to FILE instead of stdout", "FILE", n.output),
-      option("--ground-model",
-             "the ground under the antenna (default perfect), one of: " + nec::ground_model_names(),
-             "GROUND", n.ground_model),
-      flag("--lossless",
-           "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
-           "is then the radiation resistance (over a perfect ground)",
-           n.lossless),
-  };
+struct NecTexts {
+  std::optional<std::string> output;  // file for the deck; stdout when empty
+  std::string ground_model = "perfect";
+  bool lossless = false;
+};
+
+void add_nec_arguments(Arguments& arguments, NecTexts& texts) {
+  arguments.option("--output", "write the deck to FILE instead of stdout", "FILE", texts.output);
+  arguments.option(
+      "--ground-model",
+      "the ground under the antenna (default perfect), one of: " + nec::ground_model_names(),
+      "GROUND", texts.ground_model);
+  arguments.flag("--lossless",
+                 "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
+                 "is then the radiation resistance (over a perfect ground)",
+                 texts.lossless);
 }
 
-nec::NecOptions nec_options(const NecArgs& n) {
-  const nec::GroundModel* ground = nec::find_ground_model(n.ground_model);
-  if (ground == nullptr) {
-    throw base::Refusal("--ground-model", n.ground_model,
-                        "is not a ground model (use " + nec::ground_model_names() + ")");
-  }
+nec::NecOptions nec_options(const NecTexts& texts) {
   nec::NecOptions options;
-  options.ground = ground;
-  options.lossless = n.lossless;
+  options.ground = &named_choice(nec::kGroundModels, nec::ground_model_name, texts.ground_model,
+                                 "--ground-model", "a ground model");
+  options.lossless = texts.lossless;
   return options;
 }
 
-nlohmann::ordered_json wires_json(const nec::NecModel& m) {
-  nlohmann::ordered_json wires = nlohmann::ordered_json::array();
-  for (const nec::NecWire& w : m.wires) {
-    wires.push_back({{"tag", w.tag},
-                     {"part", part_name(w.part)},
-                     {"z-from", w.z_from},
-                     {"z-to", w.z_to},
-                     {"radius", w.radius},
-                     {"segments", w.segments}});
-  }
-  return wires;
-}
-
-std::string nec_json(const nec::NecModel& m, const model::Design& d, const std::string& deck) {
-  nlohmann::ordered_json doc = design_json(d);
-  doc["nec"] = {{"ground-model", m.ground->name},
-                {"kernel", m.extended_kernel ? "extended" : "thin-wire"},
-                {"coil-radius", coil_radius_choice(m.coil_radius).key},
-                {"coil-load-r", json_number(m.coil_load.real())},
-                {"coil-load-x", json_number(m.coil_load.imag())},
-                {"wires", wires_json(m)},
-                {"cautions", m.cautions},
-                {"deck", deck}};
-  return json_text(doc);
-}
-
-std::string nec_csv(const nec::NecModel& m) {
-  std::string out = "tag,part,z-from,z-to,radius,segments\n";
-  for (const nec::NecWire& w : m.wires) {
-    out += std::to_string(w.tag) + "," + std::string(part_name(w.part)) + "," +
-           base::shortest_text(w.z_from) + "," + base::shortest_text(w.z_to) + "," +
-           base::shortest_text(w.radius) + "," + std::to_string(w.segments) + "\n";
-  }
-  return out;
-}
-
-void run_nec(const Invocation& invocation, const Surroundings& /*surroundings*/,
-             CommandOutput& output) {
-  const Form form = output_form(invocation);
-  const nec::NecOptions options = nec_options(invocation.nec);
-  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+void run_nec(const NecTexts& texts, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
+  const nec::NecOptions options = nec_options(texts);
+  HeldDesign held = line.design();
   const nec::NecModel m = nec::nec_model(held.design, options);
   const std::string deck = nec::nec_deck_text(m, held.design, base::name_and_version());
   output.notes(std::move(held.notes));
   for (const auto& caution : m.cautions) output.note("caution: " + caution);
-  if (invocation.nec.output) write_option_file("--output", *invocation.nec.output, deck);
-  switch (form) {
-    case Form::kTable:
-      if (!invocation.nec.output) output.write(deck);
-      break;
-    case Form::kCsv:
-      output.write(nec_csv(m));
-      break;
-    case Form::kJson:
-      output.write(nec_json(m, held.design, deck));
-      break;
-  }
+  if (texts.output) write_option_file("--output", *texts.output, deck);
+  if (form != Form::kTable || !texts.output) output.write(nec_output(form, m, held.design, deck));
+}
+
+CommandRun declare_nec(Arguments& arguments) {
+  return with_arguments<NecTexts>(arguments, add_nec_arguments, run_nec);
 }
 
 }  // namespace
 
-const Command kNecCommand = {
+extern const Command kNecCommand = {
     "nec",
     "A NEC-2 card deck of the design, for a second opinion from nec2c, 4nec2 or xnec2c "
     "(see nec --help for the segments and what NEC-2 users must know)",
-    nec_arguments, nec_help, run_nec};
+    declare_nec, nec_help};
 
 }  // namespace cli

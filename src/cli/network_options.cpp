@@ -1,6 +1,8 @@
 // The first option is the one every match has, as long as one is possible.
 #include "cli/network_options.h"
 
+#include "display/named_rows.h"
+
 namespace cli {
 
 const std::array<NetworkOption, 3> kNetworkOptions = {{
@@ -14,16 +16,7 @@ const std::array<NetworkOption, 3> kNetworkOptions = {{
 }};
 
 std::string network_option_names() {
-  std::string names;
-  for (const auto& o : kNetworkOptions) names += (names.empty() ? "" : ", ") + std::string(o.name);
-  return names;
-}
-
-const NetworkOption* find_network_option(std::string_view name) {
-  for (const auto& o : kNetworkOptions) {
-    if (o.name == name) return &o;
-  }
-  return nullptr;
+  return display::names_of(kNetworkOptions, network_option_name);
 }
 
 }  // namespace cli

@@ -27,7 +27,9 @@ extern const std::array<NetworkOption, 3> kNetworkOptions;
 // "l-network, extra-turns, shunt-coil".
 std::string network_option_names();
 
-// The option named `name`; nullptr when none is.
-const NetworkOption* find_network_option(std::string_view name);
+// The name of an option, as display::find_named takes it.
+constexpr std::string_view network_option_name(const NetworkOption& o) {
+  return o.name;
+}
 
 }  // namespace cli

@@ -11,6 +11,8 @@
 #include "cli/commands.h"
 #include "cli/figures_output.h"
 #include "cli/held_design.h"
+#include "cli/named_choice.h"
+#include "cli/quantity.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "model/design.h"
@@ -39,32 +41,40 @@ constexpr const char* kOptimizeHelp =
     "and which of them hold the optimum, and the band within 0.1 dB along each searched input "
     "with the others at the optimum.";
 
-std::vector<Argument> optimize_arguments(Invocation& invocation) {
-  OptimizeArgs& o = invocation.optimize;
-  return {
-      option("--vary",
-             "the inputs to search, comma-separated, any of coil-height, coil-length, coil-dia "
-             "(default coil-height)",
-             "INPUTS", o.vary),
-      option("--max-coil-length",
-             "longest coil --vary coil-length may choose (default a third of the overall height)",
-             "QUANTITY", o.max_coil_length),
-      option("--max-coil-dia",
-             "widest coil --vary coil-dia may choose (default no limit of its own)", "QUANTITY",
-             o.max_coil_dia),
-  };
+struct OptimizeTexts {
+  std::optional<std::string> vary;  // inputs to search, comma-separated
+  std::optional<std::string> max_coil_length, max_coil_dia;
+};
+
+void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
+  arguments.option("--vary",
+                   "the inputs to search, comma-separated, any of coil-height, coil-length, "
+                   "coil-dia (default coil-height)",
+                   "INPUTS", texts.vary);
+  arguments.option(
+      "--max-coil-length",
+      "longest coil --vary coil-length may choose (default a third of the overall height)",
+      "QUANTITY", texts.max_coil_length);
+  arguments.option("--max-coil-dia",
+                   "widest coil --vary coil-dia may choose (default no limit of its own)",
+                   "QUANTITY", texts.max_coil_dia);
 }
 
 std::string optimize_footer() {
-  return std::string(kOptimizeHelp) + "\nResults: " + display::result_names_with_units();
+  return kOptimizeHelp;
 }
 
-std::string variable_names() {
-  std::string names = "coil-height";
-  for (Input input : kVariable) {
-    if (input != Input::kK) names += ", " + std::string(display::input_row(input).option);
-  }
-  return names;
+// The inputs --vary may name, as it lists them.
+struct Searchable {
+  std::string_view name;
+  Input input;
+};
+
+constexpr Searchable kSearchable[] = {
+    {"coil-height", Input::kK}, {"coil-length", Input::kCL}, {"coil-dia", Input::kCD}};
+
+constexpr std::string_view searchable_name(const Searchable& s) {
+  return s.name;
 }
 
 // The inputs --vary names, in the order of kVariable.
@@ -75,15 +85,12 @@ std::vector<Input> varied_inputs(const std::optional<std::string>& vary) {
   while (true) {
     const std::size_t comma = vary->find(',', start);
     const std::string name = vary->substr(start, comma - start);
-    const display::InputRow* field = display::find_input(name);
-    if (field == nullptr || std::find(std::begin(kVariable), std::end(kVariable), field->input) ==
-                                std::end(kVariable)) {
-      throw base::Refusal("--vary", name, "is not one of " + variable_names());
-    }
-    if (std::find(named.begin(), named.end(), field->input) != named.end()) {
+    const Input input =
+        named_choice(kSearchable, searchable_name, name, "--vary", "an input to search").input;
+    if (std::find(named.begin(), named.end(), input) != named.end()) {
       throw base::Refusal("--vary", name, "is named twice");
     }
-    named.push_back(field->input);
+    named.push_back(input);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -231,11 +238,10 @@ std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& 
 
 // "--coil-height is not used: optimize searches it", for each input
 // searched that the command line gave anyway.
-std::vector<std::string> unused_notes(const Invocation& invocation,
-                                      const std::vector<Input>& varied) {
+std::vector<std::string> unused_notes(const CommandLine& line, const std::vector<Input>& varied) {
   std::vector<std::string> notes;
   for (Input input : {Input::kK, Input::kCL, Input::kCD}) {
-    if (!varies(varied, input) || !invocation.inputs[input]) continue;
+    if (!varies(varied, input) || !line.gave(input)) continue;
     notes.push_back("--" + std::string(display::input_row(input).option) +
                     " is not used: optimize searches it");
   }
@@ -280,10 +286,8 @@ void optimize_shape(const Form form, HeldDesign held, std::vector<std::string> u
   output.write(figures_output(form, shape_rows(optimum, asked), optimum.best, "optimum"));
 }
 
-void run_optimize(const Invocation& invocation, const Surroundings& /*surroundings*/,
-                  CommandOutput& output) {
-  const Form form = output_form(invocation);
-  const OptimizeArgs& args = invocation.optimize;
+void run_optimize(const OptimizeTexts& args, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
   ShapeAsked asked{varied_inputs(args.vary), {}, false, false};
   asked.limits.max_coil_length =
       coil_limit(args.max_coil_length, "--max-coil-length", Input::kCL, asked.varied);
@@ -291,13 +295,13 @@ void run_optimize(const Invocation& invocation, const Surroundings& /*surroundin
       coil_limit(args.max_coil_dia, "--max-coil-dia", Input::kCD, asked.varied);
   asked.length_given = args.max_coil_length.has_value();
   asked.dia_given = args.max_coil_dia.has_value();
-  GivenInputs given = gathered_inputs(invocation);
+  GivenInputs given = line.given();
   // The searched inputs are the search's own; any value in range holds unchanged.
   for (Input input : asked.varied) {
     given[input] = *display::input_row(input).typed.lower;
   }
   HeldDesign held = limited_design(require_all(given));
-  std::vector<std::string> unused = unused_notes(invocation, asked.varied);
+  std::vector<std::string> unused = unused_notes(line, asked.varied);
   if (asked.varied == std::vector<Input>{Input::kK}) {
     optimize_height(form, std::move(held), std::move(unused), output);
   } else {
@@ -305,13 +309,17 @@ void run_optimize(const Invocation& invocation, const Surroundings& /*surroundin
   }
 }
 
+CommandRun declare_optimize(Arguments& arguments) {
+  return with_arguments<OptimizeTexts>(arguments, add_optimize_arguments, run_optimize);
+}
+
 }  // namespace
 
-const Command kOptimizeCommand = {
+extern const Command kOptimizeCommand = {
     "optimize",
     "The coil height of greatest radiating efficiency (--coil-height is not needed), the heights "
     "within 0.1 dB of it, the gain over the lowest coil position, and the design there; with "
     "--vary also the coil's length and diameter",
-    optimize_arguments, optimize_footer, run_optimize};
+    declare_optimize, optimize_footer, true};
 
 }  // namespace cli

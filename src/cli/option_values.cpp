@@ -22,17 +22,6 @@ std::string whole_text(double value) {
   return std::string(buf, ec == std::errc() ? end : buf);
 }
 
-// A plain number (no unit) from `lowest` to `highest`, which are whole.
-double plain_in_range(const std::string& text, const std::string& what, const std::string& noun,
-                      double lowest, double highest) {
-  const double value = parse_quantity(text, display::Dimension::kOhms, what);
-  if (!(value >= lowest && value <= highest)) {
-    refuse(what, text,
-           "is not " + noun + " from " + whole_text(lowest) + " to " + whole_text(highest));
-  }
-  return value;
-}
-
 bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -48,14 +37,14 @@ bool is_digit(char c) {
 
 }  // namespace
 
-double parse_z0(const std::string& text) {
-  return plain_in_range(text, "--z0", "an impedance in ohms", kMinZ0, kMaxZ0);
-}
-
-double parse_transmit_power(const std::string& text) {
-  const double watts = parse_quantity(text, display::Dimension::kWatts, "--power");
-  if (!(watts > 0)) refuse("--power", text, "is not a power above 0 W");
-  return watts;
+double plain_in_range(const std::string& text, const std::string& what, const std::string& noun,
+                      double lowest, double highest) {
+  const double value = parse_quantity(text, display::Dimension::kOhms, what);
+  if (!(value >= lowest && value <= highest)) {
+    refuse(what, text,
+           "is not " + noun + " from " + whole_text(lowest) + " to " + whole_text(highest));
+  }
+  return value;
 }
 
 double parse_component_q(const std::string& text, const std::string& what) {
@@ -83,26 +72,6 @@ double parse_span_khz(const std::string& text) {
   const double khz = ends_in_unit(text) ? value * 1000 : value;
   if (!(khz > 0) || !std::isfinite(khz)) refuse("--span", text, "is not a span above 0 kHz");
   return khz;
-}
-
-double parse_power(const std::string& text) {
-  double watts = 0;
-  try {
-    watts = parse_quantity(text, display::Dimension::kWatts, "--power");
-  } catch (const QuantityError& e) {
-    throw base::Refusal("--power", text,
-                        e.fault() == QuantityFault::kOutOfRange
-                            ? "is out of range"
-                            : "is not a power (watts, or a number with W or kW)");
-  }
-  if (watts < 0) throw base::Refusal("--power", text, "is negative");
-  return watts;
-}
-
-double parse_measured_freq(const std::string& text) {
-  const double f = parse_quantity(text, display::Dimension::kMegahertz, "--measured-freq");
-  if (!(f > 0)) throw base::Refusal("--measured-freq", text, "is not a positive frequency");
-  return f;
 }
 
 }  // namespace cli

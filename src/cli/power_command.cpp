@@ -4,10 +4,9 @@
 
 #include "base/refusal.h"
 #include "cli/commands.h"
+#include "cli/common_options.h"
 #include "cli/figures_output.h"
 #include "cli/held_design.h"
-#include "cli/option_values.h"
-#include "display/result_table.h"
 #include "model/power.h"
 
 namespace cli {
@@ -21,14 +20,18 @@ constexpr const char* kPowerHelp =
     "across the coil is that current times the coil's own impedance with its self-capacitance. "
     "Above 0.6 of the coil's self-resonant frequency a note says that the model loses accuracy.";
 
-std::vector<Argument> power_arguments(Invocation& invocation) {
-  return {option("--power",
-                 "mean power into the feedpoint: watts, or with a unit W or kW (100, 1.5kW)",
-                 "WATTS", invocation.power, true)};
+struct PowerTexts {
+  std::optional<std::string> power;
+};
+
+void add_power_arguments(Arguments& arguments, PowerTexts& texts) {
+  add_power_option(arguments,
+                   "mean power into the feedpoint: watts, or with a unit W or kW (100, 1.5kW)",
+                   texts.power, true);
 }
 
 std::string power_footer() {
-  return std::string(kPowerHelp) + "\nResults: " + display::result_names_with_units();
+  return kPowerHelp;
 }
 
 std::vector<Figure> power_rows(const model::PowerFigures& p) {
@@ -50,11 +53,10 @@ std::string self_resonance_note(const model::Design& d) {
          ": the model loses accuracy, so take the coil's current and voltage as rough";
 }
 
-void run_power(const Invocation& invocation, const Surroundings& /*surroundings*/,
-               CommandOutput& output) {
-  const Form form = output_form(invocation);
-  const double watts = parse_power(invocation.power);
-  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+void run_power(const PowerTexts& texts, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
+  const double watts = parse_power(*texts.power);
+  HeldDesign held = line.design();
   const model::Design& d = held.design;
   const std::vector<Figure> rows = power_rows(model::power_figures(d, watts));
   output.notes(std::move(held.notes));
@@ -67,12 +69,16 @@ void run_power(const Invocation& invocation, const Surroundings& /*surroundings*
   output.write(figures_output(form, rows, d, "power"));
 }
 
+CommandRun declare_power(Arguments& arguments) {
+  return with_arguments<PowerTexts>(arguments, add_power_arguments, run_power);
+}
+
 }  // namespace
 
-const Command kPowerCommand = {
+extern const Command kPowerCommand = {
     "power",
     "The design at a transmit power: feedpoint current, power radiated and lost in the coil, "
     "the conductors and the ground, and the coil's current and voltage (RMS for a mean power)",
-    power_arguments, power_footer, run_power};
+    declare_power, power_footer, true};
 
 }  // namespace cli

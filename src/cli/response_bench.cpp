@@ -3,7 +3,7 @@
 // span and the rows), of its rows alone, and of the match's figures.
 #include <benchmark/benchmark.h>
 
-#include "cli/match_figures.h"
+#include "cli/match_output.h"
 #include "model/matching.h"
 #include "model/response.h"
 #include "tests/support/worked_example.h"
@@ -41,9 +41,9 @@ void BM_MatchThreeNetworks(benchmark::State& state) {
   const model::Design d = model::design_for(testutil::kWorkedExample);
   for (auto _ : state) {
     const model::Match m = model::match_design(d);
-    auto a = cli::match_figures(d, m, m.separate, {});
-    auto b = cli::match_figures(d, m, *m.extra_turns, {});
-    auto c = cli::match_figures(d, m, *m.shunt_coil, {});
+    auto a = cli::match_rows(d, m, m.separate, {});
+    auto b = cli::match_rows(d, m, *m.extra_turns, {});
+    auto c = cli::match_rows(d, m, *m.shunt_coil, {});
     benchmark::DoNotOptimize(a);
     benchmark::DoNotOptimize(b);
     benchmark::DoNotOptimize(c);

@@ -8,7 +8,9 @@
 #include "base/message.h"
 #include "base/refusal.h"
 #include "cli/commands.h"
+#include "cli/common_options.h"
 #include "cli/held_design.h"
+#include "cli/named_choice.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
 #include "cli/response_output.h"
@@ -35,43 +37,41 @@ constexpr const char* kResponseHelp =
     "change the loading coil as `match` says, and every column is then of the antenna so built. "
     "--csv gives the rows; --json the design, the rows and the summary under \"response\".";
 
-std::vector<Argument> response_arguments(Invocation& invocation) {
-  ResponseArgs& r = invocation.response;
-  return {
-      option("--span",
-             "the frequencies shown around --freq, kHz (or with a unit kHz or MHz); default: "
-             "enough to show where the matched SWR reaches 3",
-             "KHZ", r.span),
-      option("--points",
-             "the number of frequencies, " + std::to_string(model::kMinResponsePoints) + " to " +
-                 std::to_string(model::kMaxResponsePoints) + " (default " +
-                 std::to_string(model::kDefaultResponsePoints) +
-                 "; an odd number has --freq in the middle)",
-             "N", r.points),
-      option("--z0", "the feeder's impedance, ohms (default 50)", "OHMS", r.z0),
-      option("--network",
-             "the match the matched SWR goes through (default l-network), one of: " +
-                 network_option_names(),
-             "NAME", r.network),
-      flag("--plot",
-           "draw the matched SWR in the terminal, its 2:1 band marked, instead of the table",
-           r.plot),
-      option("--svg", "also write an SVG chart of the SWR to FILE", "FILE", r.svg),
-  };
+struct ResponseTexts {
+  std::optional<std::string> span, points, z0, network;
+  bool plot = false;
+  std::optional<std::string> svg;  // file for an SVG chart
+};
+
+void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
+  arguments.option("--span",
+                   "the frequencies shown around --freq, kHz (or with a unit kHz or MHz); default: "
+                   "enough to show where the matched SWR reaches 3",
+                   "KHZ", texts.span);
+  arguments.option("--points",
+                   "the number of frequencies, " + std::to_string(model::kMinResponsePoints) +
+                       " to " + std::to_string(model::kMaxResponsePoints) + " (default " +
+                       std::to_string(model::kDefaultResponsePoints) +
+                       "; an odd number has --freq in the middle)",
+                   "N", texts.points);
+  add_z0_option(arguments, texts.z0);
+  arguments.option("--network",
+                   "the match the matched SWR goes through (default l-network), one of: " +
+                       network_option_names(),
+                   "NAME", texts.network);
+  arguments.flag("--plot",
+                 "draw the matched SWR in the terminal, its 2:1 band marked, instead of the table",
+                 texts.plot);
+  add_svg_option(arguments, "also write an SVG chart of the SWR to FILE", texts.svg);
 }
 
 std::string response_footer() {
   return kResponseHelp;
 }
 
-const NetworkOption& chosen_network(const ResponseArgs& args) {
-  if (!args.network) return kNetworkOptions.front();
-  const NetworkOption* option = find_network_option(*args.network);
-  if (option == nullptr) {
-    throw base::Refusal("--network", *args.network,
-                        "is not a match (use " + network_option_names() + ")");
-  }
-  return *option;
+const NetworkOption& chosen_network(const ResponseTexts& texts) {
+  if (!texts.network) return kNetworkOptions.front();
+  return named_choice(kNetworkOptions, network_option_name, *texts.network, "--network", "a match");
 }
 
 // The option of match `m`; throws base::Refusal when the match has none such.
@@ -92,7 +92,7 @@ struct Plan {
   std::optional<double> span_khz;
 };
 
-Plan plan_of(const ResponseArgs& args) {
+Plan plan_of(const ResponseTexts& args) {
   Plan p;
   if (args.z0) p.z0 = parse_z0(*args.z0);
   if (args.points)
@@ -101,7 +101,7 @@ Plan plan_of(const ResponseArgs& args) {
   return p;
 }
 
-double checked_span(const Plan& p, const ResponseArgs& args, double F,
+double checked_span(const Plan& p, const ResponseTexts& args, double F,
                     const model::ResponseSummary& summary) {
   if (!p.span_khz) return model::default_span_khz(summary.bands[2], F);
   if (!(*p.span_khz / 2000 < F)) {
@@ -150,13 +150,12 @@ std::string response_text(const ResponseReport& r, const pictures::ResponsePictu
   return response_table(r);
 }
 
-void run_response(const Invocation& invocation, const Surroundings& where, CommandOutput& output) {
-  const ResponseArgs& args = invocation.response;
-  const Form form = output_form(invocation);
+void run_response(const ResponseTexts& args, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
   if (args.plot && form != Form::kTable) throw base::Refusal("--plot excludes --json and --csv");
   const Plan plan = plan_of(args);
   const NetworkOption& named = chosen_network(args);
-  HeldDesign held = held_design(require_all(gathered_inputs(invocation)));
+  HeldDesign held = line.design();
   const model::Design& d = held.design;
   const model::MatchOption option = picked_option(model::match_design(d, plan.z0), named);
   ResponseReport r{d, named, option, plan.z0, 0, {}, model::response_summary(d, option, plan.z0)};
@@ -168,19 +167,23 @@ void run_response(const Invocation& invocation, const Surroundings& where, Comma
   const pictures::ResponsePicture picture{d, named.title, plan.z0, r.rows, r.summary};
   const std::string svg =
       args.svg ? pictures::render_svg_chart(pictures::response_svg_chart(picture)) : "";
-  const std::string text = response_text(r, picture, form, args.plot, where);
+  const std::string text = response_text(r, picture, form, args.plot, line.surroundings());
   output.notes(std::move(held.notes));
   if (auto note = undefined_rows_note(r.rows, d)) output.note(*note);
   if (args.svg) write_option_file("--svg", *args.svg, svg);
   output.write(text);
 }
 
+CommandRun declare_response(Arguments& arguments) {
+  return with_arguments<ResponseTexts>(arguments, add_response_arguments, run_response);
+}
+
 }  // namespace
 
-const Command kResponseCommand = {
+extern const Command kResponseCommand = {
     "response",
     "The antenna with its coil held as designed, across a span of frequencies: feedpoint "
     "impedance, SWR without and with the match, efficiency, the SWR bandwidths and the Q",
-    response_arguments, response_footer, run_response};
+    declare_response, response_footer};
 
 }  // namespace cli

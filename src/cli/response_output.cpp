@@ -7,6 +7,7 @@
 
 #include "cli/design_output.h"
 #include "cli/held_design.h"
+#include "cli/json_output.h"
 #include "display/real_format.h"
 #include "display/text.h"
 #include "model/bandwidth.h"

@@ -9,7 +9,9 @@
 #include "base/message.h"
 #include "base/refusal.h"
 #include "cli/commands.h"
+#include "cli/common_options.h"
 #include "cli/held_design.h"
+#include "cli/named_choice.h"
 #include "cli/sweep_output.h"
 #include "cli/sweep_values.h"
 #include "cli/text_sink.h"
@@ -23,44 +25,41 @@ namespace cli {
 namespace {
 
 constexpr int kChartRows = 20;
-// At most this many rows in an SVG chart: about 1.5 MB of file, points far
-// closer than the page can show.
-// A chart holds all its points; more than this many show nothing more.
+// A chart holds all its points: at most this many, about 1.5 MB of SVG and
+// far closer together than a page or a terminal can show.
 constexpr std::int64_t kMaxChartRows = 100'000;
 constexpr std::string_view kDefaultY = "efficiency";
 
-std::vector<Argument> sweep_arguments(Invocation& invocation) {
-  SweepArgs& s = invocation.sweep;
-  return {
-      positional("VAR", "the input to vary, one of: " + input_names(), "INPUT", s.variable),
-      positional("FROM", "first value, with a unit as VAR's option takes", "QUANTITY", s.from),
-      positional("TO", "last value; the sweep stops at or before it", "QUANTITY", s.to),
-      positional("STEP", "increment, negative when TO is below FROM", "QUANTITY", s.step),
-      flag("--plot", "draw a chart in the terminal instead of a table", s.plot),
-      option("--svg", "also write the chart as a standalone SVG file", "FILE", s.svg),
-      option("--y",
-             "result to chart with --plot or --svg (default efficiency), one of: " +
-                 display::result_names(),
-             "RESULT", s.y),
-  };
+struct SweepArgs {
+  std::string variable, from, to, step;
+  bool plot = false;
+  std::string y;                   // result key for the chart; empty for the efficiency
+  std::optional<std::string> svg;  // file for an SVG chart
+};
+
+void add_sweep_arguments(Arguments& arguments, SweepArgs& s) {
+  arguments.positional("VAR", "the input to vary, one of: " + display::input_names(), "INPUT",
+                       s.variable);
+  arguments.positional("FROM", "first value, with a unit as VAR's option takes", "QUANTITY",
+                       s.from);
+  arguments.positional("TO", "last value; the sweep stops at or before it", "QUANTITY", s.to);
+  arguments.positional("STEP", "increment, negative when TO is below FROM", "QUANTITY", s.step);
+  arguments.flag("--plot", "draw a chart in the terminal instead of a table", s.plot);
+  add_svg_option(arguments, "also write the chart as a standalone SVG file", s.svg);
+  arguments.option("--y",
+                   "result to chart with --plot or --svg (default efficiency), one of: " +
+                       display::result_names(),
+                   "RESULT", s.y);
 }
 
 const display::InputRow& sweep_variable(const SweepArgs& s) {
-  const display::InputRow* field = display::find_input(s.variable);
-  if (field == nullptr) {
-    throw base::Refusal("sweep: VAR '" + base::excerpt(s.variable) + "' is not an input (use " +
-                        input_names() + ")");
-  }
-  return *field;
+  return named_choice(display::kInputRows, display::input_option, s.variable, "sweep VAR",
+                      "an input");
 }
 
 const display::ResultRow& chart_result(const SweepArgs& s) {
-  const std::string_view key = s.y.empty() ? kDefaultY : std::string_view(s.y);
-  const display::ResultRow* field = display::find_result(key);
-  if (field == nullptr) {
-    throw base::Refusal("--y", s.y, "is not a result (use " + display::result_names() + ")");
-  }
-  return *field;
+  if (s.y.empty()) return *display::find_result(kDefaultY);
+  return named_choice(display::kResultRows, display::result_key, s.y, "--y", "a result");
 }
 
 // FROM and TO are values VAR must be able to take; every row lies between
@@ -75,8 +74,8 @@ SweepRange sweep_range(const SweepArgs& s, const display::InputRow& var) {
 // The rows of a sweep, made one at a time.
 class SweepRows {
  public:
-  SweepRows(const Invocation& invocation, const display::InputRow& var, const SweepRange& range)
-      : var_(var), range_(range), given_(require_all(gathered_inputs(invocation), var.input)) {}
+  SweepRows(const CommandLine& line, const display::InputRow& var, const SweepRange& range)
+      : var_(var), range_(range), given_(require_all(line.given(), var.input)) {}
   std::int64_t size() const { return range_.size(); }
   double value(std::int64_t i) const { return range_[i]; }
   // The design with VAR at `value`.
@@ -166,16 +165,15 @@ std::unique_ptr<SweepWriter> writer_for(Form form, CommandOutput& output, SweepR
     case Form::kCsv:
       return csv_writer(output);
     case Form::kJson:
-      return json_writer(output, s);
+      return json_writer(output, s.variable, {s.from, s.to, s.step});
     case Form::kTable:
       break;
   }
   return table_writer(output, var, var_width(rows));
 }
 
-void run_sweep(const Invocation& invocation, const Surroundings& where, CommandOutput& output) {
-  const SweepArgs& s = invocation.sweep;
-  const Form form = output_form(invocation);
+void run_sweep(const SweepArgs& s, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
   if (s.plot && form != Form::kTable) throw base::Refusal("--plot excludes --json and --csv");
   const display::InputRow& var = sweep_variable(s);
   if (!s.y.empty() && !s.plot && !s.svg) throw base::Refusal("--y needs --plot or --svg");
@@ -186,7 +184,7 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
                         std::to_string(kMaxChartRows) + " rows; this sweep has " +
                         std::to_string(range.size()));
   }
-  SweepRows rows(invocation, var, range);
+  SweepRows rows(line, var, range);
   SweepNotes notes;
   const bool charted = s.plot || s.svg;
   if (charted) {
@@ -194,7 +192,7 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
     // written, before anything goes to stdout; a table's rows are then
     // made once more as they are written.
     const ChartData data = chart_data(rows, notes, var, y);
-    const std::string chart = s.plot ? sweep_chart(data, var, y, where) : "";
+    const std::string chart = s.plot ? sweep_chart(data, var, y, line.surroundings()) : "";
     if (s.svg) write_option_file("--svg", *s.svg, sweep_svg(data, var, y));
     output.write(chart);
   }
@@ -211,10 +209,14 @@ void run_sweep(const Invocation& invocation, const Surroundings& where, CommandO
   output.notes(notes.lines(var.option, var.unit));
 }
 
+CommandRun declare_sweep(Arguments& arguments) {
+  return with_arguments<SweepArgs>(arguments, add_sweep_arguments, run_sweep);
+}
+
 }  // namespace
 
-const Command kSweepCommand = {
+extern const Command kSweepCommand = {
     "sweep", "One design per value of one input: a table, CSV, JSON, a --plot or an --svg chart",
-    sweep_arguments, nullptr, run_sweep};
+    declare_sweep, nullptr};
 
 }  // namespace cli

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "cli/design_output.h"
 #include "cli/held_design.h"
+#include "cli/json_output.h"
 #include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
@@ -77,9 +79,10 @@ class CsvWriter final : public SweepWriter {
 
 class JsonWriter final : public SweepWriter {
  public:
-  JsonWriter(CommandOutput& output, const SweepArgs& s) : output_(output) {
+  JsonWriter(CommandOutput& output, std::string_view variable, const SweepTexts& s)
+      : output_(output) {
     const nlohmann::ordered_json sweep = {
-        {"variable", s.variable}, {"from", s.from}, {"to", s.to}, {"step", s.step}};
+        {"variable", variable}, {"from", s.from}, {"to", s.to}, {"step", s.step}};
     output_.write("{\n  \"sweep\": " + indented(json_body(sweep), 2, false) + ",\n  \"rows\": [\n");
   }
   void row(const model::Design& d) override {
@@ -105,8 +108,9 @@ std::unique_ptr<SweepWriter> csv_writer(CommandOutput& output) {
   return std::make_unique<CsvWriter>(output);
 }
 
-std::unique_ptr<SweepWriter> json_writer(CommandOutput& output, const SweepArgs& sweep) {
-  return std::make_unique<JsonWriter>(output, sweep);
+std::unique_ptr<SweepWriter> json_writer(CommandOutput& output, std::string_view variable,
+                                         const SweepTexts& bounds) {
+  return std::make_unique<JsonWriter>(output, variable, bounds);
 }
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/sweep_values.h"
 #include "display/input_table.h"
 #include "model/design.h"
 
@@ -30,6 +31,8 @@ class SweepWriter {
 std::unique_ptr<SweepWriter> table_writer(CommandOutput& output, const display::InputRow& var,
                                           std::size_t var_width);
 std::unique_ptr<SweepWriter> csv_writer(CommandOutput& output);
-std::unique_ptr<SweepWriter> json_writer(CommandOutput& output, const SweepArgs& sweep);
+// The JSON heading names VAR and the bounds as typed.
+std::unique_ptr<SweepWriter> json_writer(CommandOutput& output, std::string_view variable,
+                                         const SweepTexts& bounds);
 
 }  // namespace cli

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "cli/commands.h"
+#include "cli/common_options.h"
 #include "cli/figures_output.h"
 #include "cli/held_design.h"
 #include "cli/measurement.h"
-#include "cli/option_values.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "model/trim.h"
@@ -29,17 +29,20 @@ constexpr const char* kTrimHelp =
     "ground --measured-freq finds it (--ground is then not needed). CSV columns and JSON keys "
     "under \"trim\" follow the table.";
 
-std::vector<Argument> trim_arguments(Invocation& invocation) {
-  Argument freq = option("--measured-freq",
-                         "frequency at which the built antenna resonates (XIN zero), MHz or kHz",
-                         "FREQUENCY", invocation.measured_freq);
-  freq.required = true;
-  return {freq, option("--measured-r", "feedpoint resistance measured there, ohms", "OHMS",
-                       invocation.trim.measured_r)};
+struct TrimTexts {
+  std::optional<std::string> measured_freq, measured_r;
+};
+
+void add_trim_arguments(Arguments& arguments, TrimTexts& texts) {
+  add_measured_freq_option(arguments,
+                           "frequency at which the built antenna resonates (XIN zero), MHz or kHz",
+                           texts.measured_freq, true);
+  arguments.option("--measured-r", "feedpoint resistance measured there, ohms", "OHMS",
+                   texts.measured_r);
 }
 
 std::string trim_footer() {
-  return std::string(kTrimHelp) + "\nResults: " + display::result_names_with_units();
+  return kTrimHelp;
 }
 
 std::string mm(double value) {
@@ -95,12 +98,11 @@ std::vector<Figure> ground_rows(const GroundFit& fit) {
   };
 }
 
-void run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/,
-              CommandOutput& output) {
-  const Form form = output_form(invocation);
-  const double measured = parse_measured_freq(*invocation.measured_freq);
-  const std::optional<std::string>& r_text = invocation.trim.measured_r;
-  const GivenInputs inputs = gathered_inputs(invocation);
+void run_trim(const TrimTexts& texts, const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
+  const double measured = parse_measured_freq(*texts.measured_freq);
+  const std::optional<std::string>& r_text = texts.measured_r;
+  const GivenInputs inputs = line.given();
   std::optional<GroundFit> fit;
   HeldDesign held;
   if (r_text) {
@@ -118,7 +120,7 @@ void run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/
     const std::vector<Figure> more = ground_rows(*fit);
     rows.insert(rows.end(), more.begin(), more.end());
   }
-  if (r_text && invocation.inputs[model::Input::kRG]) {
+  if (r_text && line.gave(model::Input::kRG)) {
     output.note("--ground is not used: trim finds it from --measured-r");
   }
   output.notes(std::move(held.notes));
@@ -126,12 +128,16 @@ void run_trim(const Invocation& invocation, const Surroundings& /*surroundings*/
   output.write(figures_output(form, rows, d, "trim"));
 }
 
+CommandRun declare_trim(Arguments& arguments) {
+  return with_arguments<TrimTexts>(arguments, add_trim_arguments, run_trim);
+}
+
 }  // namespace
 
-const Command kTrimCommand = {
+extern const Command kTrimCommand = {
     "trim",
     "From the resonance measured on the built antenna (and its feedpoint resistance) to the "
     "turns to add or remove, or the top length to change, and the ground loss",
-    trim_arguments, trim_footer, run_trim};
+    declare_trim, trim_footer, true};
 
 }  // namespace cli

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "display/named_rows.h"
+
 namespace display {
 
 double hold(const Limits& limits, double value) {
@@ -27,10 +29,11 @@ model::Design held_inputs(const model::Inputs& given) {
 }
 
 const InputRow* find_input(std::string_view option) {
-  for (const InputRow& row : kInputRows) {
-    if (row.option == option) return &row;
-  }
-  return nullptr;
+  return find_named(kInputRows, option, input_option);
+}
+
+std::string input_names() {
+  return names_of(kInputRows, input_option);
 }
 
 }  // namespace display

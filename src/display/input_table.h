@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/design.h"
@@ -139,7 +140,15 @@ void hold_pass_limits(model::Design& d);
 // the data screen holds them; not yet calculated.
 model::Design held_inputs(const model::Inputs& given);
 
+// The option name of a row (without "--"), as find_named takes it.
+constexpr std::string_view input_option(const InputRow& row) {
+  return row.option;
+}
+
 // The row whose option is `option` (without "--"); nullptr when none.
 const InputRow* find_input(std::string_view option);
+
+// "height, lower-dia, ..., freq".
+std::string input_names();
 
 }  // namespace display

@@ -1,6 +1,8 @@
 // Look-ups in the table of results.
 #include "display/result_table.h"
 
+#include "display/named_rows.h"
+
 namespace display {
 
 bool gap_before(const ResultRow& r) {
@@ -10,19 +12,11 @@ bool gap_before(const ResultRow& r) {
 }
 
 const ResultRow* find_result(std::string_view key) {
-  for (const ResultRow& r : kResultRows) {
-    if (r.key == key) return &r;
-  }
-  return nullptr;
+  return find_named(kResultRows, key, result_key);
 }
 
 std::string result_names() {
-  std::string names;
-  for (const ResultRow& r : kResultRows) {
-    if (!names.empty()) names += ", ";
-    names += r.key;
-  }
-  return names;
+  return names_of(kResultRows, result_key);
 }
 
 std::string result_names_with_units() {

@@ -93,6 +93,11 @@ bool gap_before(const ResultRow& r);
 // The result whose key is `key`; nullptr when none.
 const ResultRow* find_result(std::string_view key);
 
+// The key of a row, as find_named takes it.
+constexpr std::string_view result_key(const ResultRow& row) {
+  return row.key;
+}
+
 // "wavelengths, coil-midpoint, ..., qw-efficiency".
 std::string result_names();
 

@@ -11,6 +11,7 @@
 #include "base/refusal.h"
 #include "cli/inputs.h"
 #include "display/input_table.h"
+#include "display/named_rows.h"
 #include "display/result_table.h"
 #include "model/coil_impedance.h"
 
@@ -94,17 +95,8 @@ std::string accuracy_caution(const model::Design& d) {
          " % in the designs measured; quendral-calc check gives this design's figures";
 }
 
-const GroundModel* find_ground_model(std::string_view name) {
-  for (const auto& g : kGroundModels) {
-    if (g.name == name) return &g;
-  }
-  return nullptr;
-}
-
 std::string ground_model_names() {
-  std::string names;
-  for (const auto& g : kGroundModels) names += (names.empty() ? "" : ", ") + std::string(g.name);
-  return names;
+  return display::names_of(kGroundModels, ground_model_name);
 }
 
 NecModel nec_model(const model::Design& d, const NecOptions& options) {

@@ -41,8 +41,10 @@ inline constexpr std::array<GroundModel, 6> kGroundModels = {{
 }};
 // clang-format on
 
-// The ground named `name`; nullptr when none.
-const GroundModel* find_ground_model(std::string_view name);
+// The name of a ground model, as display::find_named takes it.
+constexpr std::string_view ground_model_name(const GroundModel& g) {
+  return g.name;
+}
 
 // "perfect, sea, good, average, poor, very-poor".
 std::string ground_model_names();

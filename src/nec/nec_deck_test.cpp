@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "base/refusal.h"
+#include "display/named_rows.h"
 #include "model/calculate.h"
 #include "model/coil_impedance.h"
 
@@ -256,7 +257,7 @@ TEST(NecDeck, OptionsChangeTheCards) {
   EXPECT_GT(number(named(cards, "LD")[0][6]), 0);  // an inductive coil
 
   NecOptions soil;
-  soil.ground = find_ground_model("average");
+  soil.ground = display::find_named(kGroundModels, "average", ground_model_name);
   const auto real = cards_of(nec_deck_text(nec_model(d, soil), d, "test"));
   EXPECT_EQ(named(real, "GN"),
             (std::vector<std::vector<std::string>>{{"GN", "2", "0", "0", "0", "13", "0.005"}}));

@@ -83,7 +83,10 @@ constexpr std::array<WireSize, 11> kMetricTube = {{
 }  // namespace
 
 std::string_view wire_system_name(WireSystem system) {
-  return system == WireSystem::kAwg ? "awg" : "metric";
+  for (const WireSystemRow& row : kWireSystems) {
+    if (row.system == system) return row.name;
+  }
+  return "";
 }
 
 std::span<const WireSize> wire_sizes(WireSystem system) {

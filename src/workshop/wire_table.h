@@ -15,6 +15,21 @@ namespace workshop {
 // with metric tube.
 enum class WireSystem { kAwg, kMetric };
 
+struct WireSystemRow {
+  std::string_view name;  // as --wire takes it
+  WireSystem system;
+};
+
+inline constexpr WireSystemRow kWireSystems[] = {
+    {"awg", WireSystem::kAwg},
+    {"metric", WireSystem::kMetric},
+};
+
+// The name of a row, as display::find_named takes it.
+constexpr std::string_view wire_system_row_name(const WireSystemRow& row) {
+  return row.name;
+}
+
 // "awg" or "metric".
 std::string_view wire_system_name(WireSystem system);
 

@@ -125,7 +125,7 @@ TEST(CalcMessages, ControlCharactersAreShownEscaped) {
       {"key in a file", worked_args({"--from", in_key.path()}), "\"\\x1b[2Jheight\""},
       {"file name", worked_args({"--from", "/nonexistent/\x1b[2J"}), "/nonexistent/\\x1b[2J'"},
       {"sweep variable", with_command("sweep", worked_args({"\x1b[2J", "1", "2", "1"})),
-       "VAR '\\x1b[2J'"},
+       "VAR: '\\x1b[2J'"},
       {"unknown option, told by the parser", worked_args({"--\x1b[2J"}), "--\\x1b[2J"},
       {"C1 control and broken UTF-8",
        worked_args({"--height",

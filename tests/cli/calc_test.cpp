@@ -317,7 +317,7 @@ TEST(CalcErrors, OneLineNamingTheOptionAndExitTwo) {
        with_command("sweep", worked_args({"coil-height", "1", "9", "1", "--plot", "--y", "gain"})),
        "--y: 'gain' is not a result"},
       {"unknown sweep variable", with_command("sweep", worked_args({"colour", "1", "9", "1"})),
-       "sweep: VAR 'colour' is not an input"},
+       "sweep VAR: 'colour' is not an input"},
       {"step not reaching the end",
        with_command("sweep", worked_args({"coil-height", "10", "90", "-10"})),
        "sweep: STEP '-10' does not reach TO '90' from FROM '10'"},

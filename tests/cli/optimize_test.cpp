@@ -201,8 +201,8 @@ TEST(CalcOptimize, MistakesInVaryAndLimits) {
   const Case cases[] = {
       {"not a searchable input",
        {"--vary", "coil-height,height"},
-       "--vary: 'height' is not one of coil-height, coil-length, coil-dia"},
-      {"empty name", {"--vary", "coil-dia,"}, "--vary: '' is not one of"},
+       "--vary: 'height' is not an input to search (use coil-height, coil-length, coil-dia)"},
+      {"empty name", {"--vary", "coil-dia,"}, "--vary: '' is not an input to search"},
       {"named twice", {"--vary", "coil-dia,coil-dia"}, "--vary: 'coil-dia' is named twice"},
       {"length limit without the length",
        {"--max-coil-length", "1m"},

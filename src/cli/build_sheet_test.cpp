@@ -3,7 +3,7 @@
 // AWG on that former makes a 49.80 mm coil of 37.195 turns; the antenna
 // with 37 turns resonates 9.0 kHz above 7 MHz), and the advice and
 // warnings under them.
-#include "cli/build_output.h"
+#include "cli/build_sheet.h"
 
 #include <gtest/gtest.h>
 

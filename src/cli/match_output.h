@@ -12,20 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/figures_output.h"
+#include "cli/output_form.h"
 #include "model/design.h"
 #include "model/matching.h"
 
 namespace cli {
-
-struct MatchFigure {
-  std::string key;      // CSV column and JSON name
-  std::string caption;  // table caption, at most 37 characters
-  std::string_view unit;
-  int decimals;
-  double value;            // full precision; NaN when undefined or when it does not apply
-  bool applies = true;     // false: the table leaves the row out (a part that is not there)
-  double table_scale = 1;  // the table shows value x table_scale (-1: a count removed)
-};
 
 // What the figures are computed for.
 struct MatchConditions {
@@ -35,9 +27,9 @@ struct MatchConditions {
 };
 
 // The rows of option `o` of match `m` of calculated design `d`, always the
-// same keys in the same order.
-std::vector<MatchFigure> match_figures(const model::Design& d, const model::Match& m,
-                                       const model::MatchOption& o, const MatchConditions& c);
+// same keys in the same order; a value is NaN where it does not apply.
+std::vector<Figure> match_rows(const model::Design& d, const model::Match& m,
+                               const model::MatchOption& o, const MatchConditions& c);
 
 // "inductor", "capacitor" or "none".
 std::string_view part_name(model::Part part);
@@ -51,5 +43,11 @@ std::string_view kind_name(model::MatchKind kind);
 
 // One sentence saying why the network of that kind is used, or why none.
 const char* match_reason(model::MatchKind kind);
+
+// The networks match `m` of calculated design `d` offers, under `c`, in
+// `form`: a table per network after a heading, then the design; a CSV row
+// per network; or JSON of the design with the networks under "match".
+std::string match_output(Form form, const model::Design& d, const model::Match& m,
+                         const MatchConditions& c);
 
 }  // namespace cli

@@ -1,6 +1,6 @@
 // The words of a match: each kind of match says why it is used, in its own
 // sentence.
-#include "cli/match_figures.h"
+#include "cli/match_output.h"
 
 #include <gtest/gtest.h>
 

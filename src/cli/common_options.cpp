@@ -1,0 +1,65 @@
+#include "cli/common_options.h"
+
+#include "base/refusal.h"
+#include "cli/option_values.h"
+#include "cli/quantity.h"
+
+namespace cli {
+
+void add_power_option(Arguments& arguments, std::string help, std::optional<std::string>& text,
+                      bool required) {
+  arguments.option("--power", std::move(help), "WATTS", text, required);
+}
+
+double parse_power(const std::string& text) {
+  double watts = 0;
+  try {
+    watts = parse_quantity(text, display::Dimension::kWatts, "--power");
+  } catch (const QuantityError& e) {
+    throw base::Refusal("--power", text,
+                        e.fault() == QuantityFault::kOutOfRange
+                            ? "is out of range"
+                            : "is not a power (watts, or a number with W or kW)");
+  }
+  if (watts < 0) throw base::Refusal("--power", text, "is negative");
+  return watts;
+}
+
+double parse_transmit_power(const std::string& text) {
+  const double watts = parse_quantity(text, display::Dimension::kWatts, "--power");
+  if (!(watts > 0)) throw base::Refusal("--power", text, "is not a power above 0 W");
+  return watts;
+}
+
+void add_measured_freq_option(Arguments& arguments, std::string help,
+                              std::optional<std::string>& text, bool required) {
+  arguments.option("--measured-freq", std::move(help), "FREQUENCY", text, required);
+}
+
+double parse_measured_freq(const std::string& text) {
+  const double f = parse_quantity(text, display::Dimension::kMegahertz, "--measured-freq");
+  if (!(f > 0)) throw base::Refusal("--measured-freq", text, "is not a positive frequency");
+  return f;
+}
+
+void add_z0_option(Arguments& arguments, std::optional<std::string>& text) {
+  arguments.option("--z0", "the feeder's impedance, ohms (default 50)", "OHMS", text);
+}
+
+double parse_z0(const std::string& text) {
+  return plain_in_range(text, "--z0", "an impedance in ohms", kMinZ0, kMaxZ0);
+}
+
+void add_svg_option(Arguments& arguments, std::string help, std::optional<std::string>& path) {
+  arguments.option("--svg", std::move(help), "FILE", path);
+}
+
+void write_option_file(std::string_view option, const std::string& path, std::string_view text) {
+  try {
+    write_file(path, text);
+  } catch (const WriteFailed& e) {
+    throw base::Refusal(option, path, std::string("cannot be written: ") + e.what());
+  }
+}
+
+}  // namespace cli

@@ -1,0 +1,47 @@
+// Options several commands take, declared and read alike by each: the
+// transmit power, the frequency of a measurement, the feeder's impedance
+// and the file of an SVG picture. Each parser throws Refusal naming the
+// option and the text as typed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/commands.h"
+
+namespace cli {
+
+// --power, with the command's own words for what the power is.
+void add_power_option(Arguments& arguments, std::string help, std::optional<std::string>& text,
+                      bool required = false);
+// Watts ("100", "100W", "100 W" or "1.5kW"), 0 or more: the power at which
+// power and build give currents and voltages.
+double parse_power(const std::string& text);
+// The same above 0: the power a match network carries.
+double parse_transmit_power(const std::string& text);
+
+// --measured-freq, with the command's own words for what was measured.
+void add_measured_freq_option(Arguments& arguments, std::string help,
+                              std::optional<std::string>& text, bool required = false);
+// MHz or kHz, positive.
+double parse_measured_freq(const std::string& text);
+
+// Limits of the feeder's impedance, ohm.
+inline constexpr double kMinZ0 = 1;
+inline constexpr double kMaxZ0 = 10000;
+
+// --z0, the feeder's impedance (default model::kDefaultZ0).
+void add_z0_option(Arguments& arguments, std::optional<std::string>& text);
+// Ohms, a plain number from kMinZ0 to kMaxZ0.
+double parse_z0(const std::string& text);
+
+// --svg FILE, with the command's own words for the picture.
+void add_svg_option(Arguments& arguments, std::string help, std::optional<std::string>& path);
+
+// Writes the file that an option (--svg, --output) names. A file that cannot
+// be written is a mistake in the command line: Refusal naming the option
+// and the path.
+void write_option_file(std::string_view option, const std::string& path, std::string_view text);
+
+}  // namespace cli

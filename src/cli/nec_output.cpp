@@ -1,0 +1,60 @@
+#include "cli/nec_output.h"
+
+#include "base/number_text.h"
+#include "cli/json_output.h"
+
+namespace cli {
+namespace {
+
+nlohmann::ordered_json wires_json(const nec::NecModel& m) {
+  nlohmann::ordered_json wires = nlohmann::ordered_json::array();
+  for (const nec::NecWire& w : m.wires) {
+    wires.push_back({{"tag", w.tag},
+                     {"part", part_name(w.part)},
+                     {"z-from", w.z_from},
+                     {"z-to", w.z_to},
+                     {"radius", w.radius},
+                     {"segments", w.segments}});
+  }
+  return wires;
+}
+
+std::string nec_json(const nec::NecModel& m, const model::Design& d, const std::string& deck) {
+  nlohmann::ordered_json doc = design_json(d);
+  doc["nec"] = {{"ground-model", m.ground->name},
+                {"kernel", m.extended_kernel ? "extended" : "thin-wire"},
+                {"coil-radius", coil_radius_choice(m.coil_radius).key},
+                {"coil-load-r", json_number(m.coil_load.real())},
+                {"coil-load-x", json_number(m.coil_load.imag())},
+                {"wires", wires_json(m)},
+                {"cautions", m.cautions},
+                {"deck", deck}};
+  return json_text(doc);
+}
+
+std::string nec_csv(const nec::NecModel& m) {
+  std::string out = "tag,part,z-from,z-to,radius,segments\n";
+  for (const nec::NecWire& w : m.wires) {
+    out += std::to_string(w.tag) + "," + std::string(part_name(w.part)) + "," +
+           base::shortest_text(w.z_from) + "," + base::shortest_text(w.z_to) + "," +
+           base::shortest_text(w.radius) + "," + std::to_string(w.segments) + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string nec_output(Form form, const nec::NecModel& m, const model::Design& d,
+                       const std::string& deck) {
+  switch (form) {
+    case Form::kTable:
+      break;
+    case Form::kCsv:
+      return nec_csv(m);
+    case Form::kJson:
+      return nec_json(m, d, deck);
+  }
+  return deck;
+}
+
+}  // namespace cli
