@@ -10,15 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/json_output.h"
+#include "tests/support/calc_args.h"
 
 namespace cli {
 namespace {
 
 using Args = std::vector<std::string>;
 
-const Args kWorked = {"--height",      "3",   "--lower-dia", "25", "--upper-dia",   "10",
-                      "--coil-length", "100", "--coil-dia",  "50", "--coil-height", "50",
-                      "--ground",      "10",  "--freq",      "7"};
+const Args kWorked = testutil::worked_args();
 
 Args with(Args args, const Args& extra) {
   args.insert(args.end(), extra.begin(), extra.end());

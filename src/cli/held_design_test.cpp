@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "display/input_table.h"
+#include "tests/support/worked_example.h"
 
 namespace cli {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using model::Input;
 
 // HA 3 m, DIA1 25 mm, DIA2 10 mm, CL 100 mm, CD 50 mm, K 50 %, RG 10 ohms, F 7 MHz.
-constexpr model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
+constexpr model::Inputs kWorked = testutil::kWorkedExample;
 
 struct Change {
   Input input;

@@ -16,6 +16,7 @@
 #include "cli/app.h"
 #include "cli/held_design.h"
 #include "display/real_format.h"
+#include "tests/support/calc_args.h"
 
 namespace {
 
@@ -40,10 +41,8 @@ double peak_rss_mb() {
 void run_sweep(benchmark::State& state, const char* form) {
   const auto rows = state.range(0);
   const std::string step = std::to_string(100.0 / static_cast<double>(rows - 1));
-  std::vector<std::string> args = {
-      "quendral-calc", "sweep", "coil-height", "0",  "100",           step,  "--height",   "3",
-      "--lower-dia",   "25",    "--upper-dia", "10", "--coil-length", "100", "--coil-dia", "50",
-      "--ground",      "10",    "--freq",      "7"};
+  std::vector<std::string> args = {"quendral-calc", "sweep", "coil-height", "0", "100", step};
+  for (auto& a : testutil::worked_args({}, "--coil-height")) args.push_back(a);
   if (*form != '\0') args.push_back(form);
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
@@ -95,7 +94,7 @@ BENCHMARK(BM_FormatReal);
 // The same with the limits and the notes, as every sweep row is made.
 void BM_HeldDesign(benchmark::State& state) {
   for (auto _ : state) {
-    cli::HeldDesign h = cli::held_design({3, 25, 10, 100, 50, 50, 10, 7});
+    cli::HeldDesign h = cli::held_design(testutil::kWorkedExample);
     benchmark::DoNotOptimize(h);
   }
   state.SetItemsProcessed(state.iterations());

@@ -9,6 +9,7 @@
 
 #include "model/calculate.h"
 #include "tests/support/random_designs.h"
+#include "tests/support/worked_example.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void BM_Calculate(benchmark::State& state) {
 BENCHMARK(BM_Calculate);
 
 void BM_design_for_reference(benchmark::State& state) {
-  const model::Inputs in{3, 25, 10, 100, 50, 50, 10, 7};
+  const model::Inputs in = testutil::kWorkedExample;
   for (auto _ : state) {
     model::Design d = model::design_for(in);
     benchmark::DoNotOptimize(d);

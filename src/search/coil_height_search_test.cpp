@@ -16,16 +16,17 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "tests/cli/brute_force.h"
+#include "tests/support/brute_force.h"
 #include "tests/support/design_within_limits.h"
+#include "tests/support/worked_example.h"
 
 namespace search {
 namespace {
 
-using cli_test::Counting;
-using cli_test::Scan;
-using cli_test::ScanAxis;
-using cli_test::ScanBand;
+using testutil::Counting;
+using testutil::Scan;
+using testutil::ScanAxis;
+using testutil::ScanBand;
 
 const ScanAxis kHeights = {model::Input::kK, 0.1, 99.9, 99800};
 constexpr double kScanStep = 0.001;
@@ -36,14 +37,14 @@ void expect_same_edge(const model::Design& held, double edge, double scanned, in
                       double limit_db) {
   if (std::fabs(edge - scanned) <= kScanStep + 1e-9) return;
   EXPECT_GT((scanned - edge) * direction, 0) << "the band ends beyond the scan's: " << edge;
-  EXPECT_TRUE(cli_test::out_of_band_beyond(held, kHeights, edge, direction * kEdgeReach, limit_db,
+  EXPECT_TRUE(testutil::out_of_band_beyond(held, kHeights, edge, direction * kEdgeReach, limit_db,
                                            Counting::kDefined))
       << "no design out of the band just beyond " << edge << " (scan: " << scanned << ")";
 }
 
 void expect_agrees_with_scan(const model::Design& held) {
   const Optimum o = optimize_coil_height(held);
-  const Scan s = cli_test::scan_coil_height(held);
+  const Scan s = testutil::scan_coil_height(held);
   if (s.best < 0) {
     EXPECT_TRUE(std::isnan(o.best.K));
     return;
@@ -57,7 +58,7 @@ void expect_agrees_with_scan(const model::Design& held) {
     EXPECT_NEAR(o.best.K, s.x[s.best], 0.01);
   }
   const double limit = o.best.DB + kNearBestDb;
-  const ScanBand band = cli_test::band_around(s, o.best.K, limit);
+  const ScanBand band = testutil::band_around(s, o.best.K, limit);
   if (std::isnan(band.from)) {  // a peak between two scan values
     EXPECT_LT(o.within_to - o.within_from, kScanStep);
     return;
@@ -73,7 +74,7 @@ TEST(OptimizeCoilHeight, AgreesWithABruteForceScan) {
     model::Inputs inputs;
   };
   const Case cases[] = {
-      {"worked example, best inside the range", {3, 25, 10, 100, 50, 50, 10, 7}},
+      {"worked example, best inside the range", testutil::kWorkedExample},
       {"best at the top of the range", {10, 200, 200, 50, 60, 50, 30, 7}},
       {"best at the bottom, a second peak higher up", {10, 5, 50, 50, 60, 50, 0, 7}},
       {"short antenna, low frequency", {2, 2, 200, 50, 50, 50, 0, 1.8}},
@@ -91,15 +92,15 @@ TEST(OptimizeCoilHeight, AgreesWithABruteForceScan) {
 }
 
 TEST(OptimizeCoilHeight, AgreesWithABruteForceScanOnRandomDesigns) {
-  cli_test::Random r(1);
+  testutil::Random r(1);
   for (int i = 0; i < 6; ++i) {
-    const model::Design held = cli_test::random_design(r);
+    const model::Design held = testutil::random_design(r);
     SCOPED_TRACE("random design " + std::to_string(i) + ", " + base::shortest_text(held.F) +
                  " MHz");
     expect_agrees_with_scan(held);
   }
   for (int i = 0; i < 6; ++i) {
-    const model::Design held = cli_test::random_vhf_design(r);
+    const model::Design held = testutil::random_vhf_design(r);
     SCOPED_TRACE("random VHF/UHF design " + std::to_string(i) + ", " + base::shortest_text(held.F) +
                  " MHz");
     expect_agrees_with_scan(held);
@@ -114,12 +115,12 @@ TEST(OptimizeCoilHeight, TellsABandCutByAnIsolatedHeight) {
   EXPECT_NEAR(cut.within_from, 74.03, 0.005);
   EXPECT_TRUE(cut.from_cut_narrowly);
   EXPECT_FALSE(cut.to_cut_narrowly);
-  EXPECT_TRUE(cli_test::out_of_band_beyond(held, kHeights, cut.within_from, -kEdgeReach,
+  EXPECT_TRUE(testutil::out_of_band_beyond(held, kHeights, cut.within_from, -kEdgeReach,
                                            cut.best.DB + kNearBestDb, Counting::kDefined));
   const double beyond = cut.within_from - kNarrowCut;
   EXPECT_LE(design_at(held, beyond).DB, cut.best.DB + kNearBestDb);
   const Optimum whole =
-      optimize_coil_height(testutil::design_within_limits({3, 25, 10, 100, 50, 50, 10, 7}));
+      optimize_coil_height(testutil::design_within_limits(testutil::kWorkedExample));
   EXPECT_FALSE(whole.from_cut_narrowly);
   EXPECT_FALSE(whole.to_cut_narrowly);
 }

@@ -17,19 +17,20 @@
 #include "base/number_text.h"
 #include "display/input_table.h"
 #include "search/coil_height_search.h"
-#include "tests/cli/brute_force.h"
+#include "tests/support/brute_force.h"
 #include "tests/support/design_within_limits.h"
+#include "tests/support/worked_example.h"
 
 namespace search {
 namespace {
 
-using cli_test::Counting;
-using cli_test::ScanAxis;
 using model::Input;
+using testutil::Counting;
+using testutil::ScanAxis;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 const std::vector<Input> kAllThree = {Input::kCL, Input::kCD, Input::kK};
-constexpr model::Inputs kWorked = {3, 25, 10, 100, 50, 50, 10, 7};
+constexpr model::Inputs kWorked = testutil::kWorkedExample;
 
 ShapeLimits default_limits(const model::Design& held) {
   return {third_of_height(held), kInfinity};
@@ -47,7 +48,7 @@ void expect_no_better_on_a_grid(const model::Design& held, const ShapeOptimum& o
   for (const VariedInput& v : o.varied) {
     axes.push_back(axis_of(v, v.input == Input::kK ? 40 : v.input == Input::kCL ? 24 : 60));
   }
-  const cli_test::GridBest g = cli_test::grid_best(held, axes, 20, Counting::kSelfResonanceLimited);
+  const testutil::GridBest g = testutil::grid_best(held, axes, 20, Counting::kSelfResonanceLimited);
   if (g.eff < 0) return;
   EXPECT_GE(o.best.EFF1, g.eff * (1 - 1e-9)) << "grid best " << g.eff;
 }
@@ -61,7 +62,7 @@ void expect_same_edge(const model::Design& at, const ScanAxis& axis, double edge
   if (apart <= step * (1 + 1e-6)) return;
   EXPECT_GT((scanned - edge) * direction, 0) << "the band ends beyond the scan's: " << edge;
   const double reach = 2e-9 * (axis.logarithmic ? std::log(axis.hi / axis.lo) : axis.hi - axis.lo);
-  EXPECT_TRUE(cli_test::out_of_band_beyond(at, axis, edge, direction * reach, limit_db,
+  EXPECT_TRUE(testutil::out_of_band_beyond(at, axis, edge, direction * reach, limit_db,
                                            Counting::kSelfResonanceLimited))
       << "no design out of the band just beyond " << edge << " (scan: " << scanned << ")";
 }
@@ -71,7 +72,7 @@ void expect_best_along_each_input(const ShapeOptimum& o) {
   for (const VariedInput& v : o.varied) {
     SCOPED_TRACE(std::string("along input ") + std::to_string(static_cast<int>(v.input)));
     const ScanAxis axis = axis_of(v, v.input == Input::kK ? 9980 : 20000);
-    const cli_test::Scan s = cli_test::scan(o.best, axis, Counting::kSelfResonanceLimited);
+    const testutil::Scan s = testutil::scan(o.best, axis, Counting::kSelfResonanceLimited);
     if (s.best < 0) {  // acceptable on a stretch narrower than a scan step
       const double width =
           axis.logarithmic ? std::log(v.band.to / v.band.from) : v.band.to - v.band.from;
@@ -80,7 +81,7 @@ void expect_best_along_each_input(const ShapeOptimum& o) {
       continue;
     }
     EXPECT_LE(s.eff[s.best], o.best.EFF1 * (1 + 1e-9)) << "better at " << s.x[s.best];
-    const cli_test::ScanBand band = cli_test::band_around(s, v.best, limit);
+    const testutil::ScanBand band = testutil::band_around(s, v.best, limit);
     if (std::isnan(band.from)) continue;  // the optimum sits between two scan values
     expect_same_edge(o.best, axis, v.band.from, band.from, -1, limit);
     expect_same_edge(o.best, axis, v.band.to, band.to, +1, limit);
@@ -116,9 +117,9 @@ void expect_optimum(const model::Design& held, const std::vector<Input>& varied,
 }
 
 TEST(OptimizeCoilShape, AgreesWithBruteForceOnRandomDesigns) {
-  cli_test::Random r(7);
+  testutil::Random r(7);
   for (int i = 0; i < 7; ++i) {
-    const model::Design held = i < 4 ? cli_test::random_design(r) : cli_test::random_vhf_design(r);
+    const model::Design held = i < 4 ? testutil::random_design(r) : testutil::random_vhf_design(r);
     SCOPED_TRACE("random design " + std::to_string(i) + ", " + base::shortest_text(held.F) +
                  " MHz");
     expect_optimum(held, kAllThree, default_limits(held));

@@ -11,10 +11,10 @@
 #include <complex>
 #include <nlohmann/json.hpp>
 
-#include "calc_args.h"
-#include "calc_process.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 TEST(CalcGround, FoundLossReproducesTheMeasurement) {
@@ -195,4 +195,4 @@ TEST(CalcPower, Errors) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

@@ -10,10 +10,10 @@
 #include <csignal>
 #include <nlohmann/json.hpp>
 
-#include "calc_args.h"
-#include "calc_process.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 // The one line of a tool error on stderr.
@@ -349,4 +349,4 @@ TEST(CalcSweep, MemoryStaysFlatWithTheRowCount) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "calc_args.h"
-#include "calc_process.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 nlohmann::json response_json(const Args& extra) {
@@ -233,4 +233,4 @@ TEST(CalcResponse, MistakesAreRefused) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

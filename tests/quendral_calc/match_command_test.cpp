@@ -13,10 +13,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "calc_args.h"
-#include "calc_process.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 using cplx = std::complex<double>;
@@ -252,4 +252,4 @@ TEST(CalcMatch, MistakesAreRefused) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

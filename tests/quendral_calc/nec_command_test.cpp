@@ -12,10 +12,10 @@
 #include <optional>
 #include <set>
 
-#include "calc_args.h"
-#include "calc_process.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 bool mentions_trouble(const std::string& text) {
@@ -142,4 +142,4 @@ TEST(CalcNec, Errors) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "calc_args.h"
-#include "calc_process.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 #include "tests/support/svg_chart_reading.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 // Renders `svg_path` to PNG; stderr must stay empty.
@@ -146,4 +146,4 @@ TEST(CalcSvg, WhatCannotBeWrittenIsAnError) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

@@ -23,12 +23,12 @@
 #include <sstream>
 #include <thread>
 
-#include "calc_args.h"
-#include "calc_process.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
 extern char** environ;
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,7 +130,7 @@ TEST_F(CheckWithNec2c, SteppedAnswerLiesBetweenTheConductorsRadii) {
   EXPECT_TRUE(tmp.empty());
 }
 
-TEST(CheckEngine, MissingOrFailingEngineEndsWithOneLine) {
+TEST(CalcCheckEngine, MissingOrFailingEngineEndsWithOneLine) {
   const TempDir bin;
   const std::string fails = bin.script("fails", "echo 'deck rejected' >&2\nexit 3");
   const std::string garbage = bin.script("garbage", "echo garbage > \"$4\"");
@@ -161,7 +161,7 @@ TEST(CheckEngine, MissingOrFailingEngineEndsWithOneLine) {
 
 // quendral-calc check with an engine that says it started and then waits;
 // the signal arrives while it waits.
-TEST(CheckEngine, SignalDuringTheRunRemovesTheFolder) {
+TEST(CalcCheckEngine, SignalDuringTheRunRemovesTheFolder) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     const TempDir bin, tmp;
@@ -196,4 +196,4 @@ TEST(CheckEngine, SignalDuringTheRunRemovesTheFolder) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

@@ -8,11 +8,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "calc_args.h"
-#include "calc_process.h"
 #include "model/calculate.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 void expect_success(const CalcRun& run) {
@@ -338,4 +338,4 @@ TEST(CalcErrors, OneLineNamingTheOptionAndExitTwo) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

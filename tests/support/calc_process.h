@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace cli_test {
+namespace testutil {
 
 struct CalcRun {
   int exit_code = -1;  // -1 when the child did not exit normally
@@ -93,4 +93,4 @@ class TempFile {
   std::string path_;
 };
 
-}  // namespace cli_test
+}  // namespace testutil

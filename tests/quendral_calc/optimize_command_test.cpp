@@ -8,12 +8,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "calc_args.h"
-#include "calc_process.h"
 #include "cli/held_design.h"
-#include "tests/cli/brute_force.h"
+#include "tests/support/brute_force.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
+#include "tests/support/design_within_limits.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 const Args kAllThree = {"--vary", "coil-height,coil-length,coil-dia"};
@@ -52,7 +53,7 @@ std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
 TEST(CalcOptimize, AgreesWithABruteForceScan) {
   const nlohmann::json doc = run_json(optimize());
   const nlohmann::json& o = doc["optimum"];
-  const model::Design held = cli::limited_design({3, 25, 10, 100, 50, 50, 10, 7}).design;
+  const model::Design held = testutil::design_within_limits(testutil::kWorkedExample);
   const Scan s = scan_coil_height(held);
   const double best_db = o["db"].get<double>();
   const ScanBand band = band_around(s, o["coil-height"].get<double>(), best_db + 0.1);
@@ -224,4 +225,4 @@ TEST(CalcOptimize, MistakesInVaryAndLimits) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil

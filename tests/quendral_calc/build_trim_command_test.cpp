@@ -10,12 +10,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "calc_args.h"
-#include "calc_process.h"
 #include "model/calculate.h"
 #include "model/fixed_coil.h"
+#include "tests/support/calc_args.h"
+#include "tests/support/calc_process.h"
 
-namespace cli_test {
+namespace testutil {
 namespace {
 
 bool has_line(const std::string& text, const std::string& line) {
@@ -240,4 +240,4 @@ TEST(CalcBuildTrim, Help) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace testutil
