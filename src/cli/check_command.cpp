@@ -39,22 +39,37 @@ void add_check_arguments(Arguments& arguments, CheckTexts& texts) {
                    texts.nec2c);
 }
 
+// The engine to run: --nec2c when given, which must be an executable file,
+// else nec2c on PATH.
+std::string engine_path(const std::optional<std::string>& given) {
+  if (given) {
+    if (!nec::is_executable_file(*given)) {
+      throw base::Refusal("--nec2c: '" + nec::printable(*given) +
+                          "' is not an executable program; " + std::string(nec::kNec2cPackageHint));
+    }
+    return *given;
+  }
+  if (auto found = nec::nec2c_on_path()) return *found;
+  throw base::Refusal("the NEC-2 engine nec2c is not on PATH: " +
+                      std::string(nec::kNec2cPackageHint) + ", or give its path with --nec2c");
+}
+
 // Ends the process by `signal` as if it had not been caught.
 [[noreturn]] void end_by(int signal) {
   std::signal(signal, SIG_DFL);
   std::raise(signal);
-  throw base::Refusal("check: interrupted");
+  throw base::Refusal("interrupted");
 }
 
-void run_check(const CheckTexts& texts, const CommandLine& line, CommandOutput& output) {
+void check(const CheckTexts& texts, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
   HeldDesign held = line.design();
   const model::Design& d = held.design;
   if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
     throw base::Refusal(
-        "check: no NEC-2 check for this design: the coil is as long as the antenna or longer");
+        "no NEC-2 check for this design: the coil is as long as the antenna or longer");
   }
-  const std::string path = nec::nec2c_path(texts.nec2c);
+  const std::string path = engine_path(texts.nec2c);
   nec::NecStudy study;
   int interrupted = 0;
   {
@@ -75,6 +90,15 @@ void run_check(const CheckTexts& texts, const CommandLine& line, CommandOutput& 
         "the model's");
   }
   output.write(check_output(form, d, study, path));
+}
+
+// What check refuses is told as check's.
+void run_check(const CheckTexts& texts, const CommandLine& line, CommandOutput& output) {
+  try {
+    check(texts, line, output);
+  } catch (const base::Refusal& e) {
+    throw base::Refusal("check: " + std::string(e.what()));
+  }
 }
 
 CommandRun declare_check(Arguments& arguments) {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/given_inputs.h"
 #include "cli/held_design.h"
-#include "cli/inputs.h"
 #include "cli/output_form.h"
 #include "cli/text_sink.h"
 

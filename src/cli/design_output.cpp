@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "cli/given_inputs.h"
 #include "cli/held_design.h"
-#include "cli/inputs.h"
 #include "cli/json_output.h"
 #include "display/input_table.h"
 #include "display/real_format.h"

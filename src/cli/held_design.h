@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/number_text.h"
-#include "cli/inputs.h"
+#include "cli/given_inputs.h"
 #include "model/design.h"
 
 namespace cli {

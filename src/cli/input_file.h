@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/inputs.h"
+#include "cli/given_inputs.h"
 
 namespace cli {
 

@@ -78,11 +78,20 @@ nec::NecOptions nec_options(const NecTexts& texts) {
   return options;
 }
 
+// The deck's model, or what the deck cannot model told as nec's.
+nec::NecModel deck_model(const model::Design& d, const nec::NecOptions& options) {
+  try {
+    return nec::nec_model(d, options);
+  } catch (const base::Refusal& e) {
+    throw base::Refusal("nec: " + std::string(e.what()));
+  }
+}
+
 void run_nec(const NecTexts& texts, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
   const nec::NecOptions options = nec_options(texts);
   HeldDesign held = line.design();
-  const nec::NecModel m = nec::nec_model(held.design, options);
+  const nec::NecModel m = deck_model(held.design, options);
   const std::string deck = nec::nec_deck_text(m, held.design, base::name_and_version());
   output.notes(std::move(held.notes));
   for (const auto& caution : m.cautions) output.note("caution: " + caution);

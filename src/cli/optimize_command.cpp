@@ -123,7 +123,7 @@ double coil_limit(const std::optional<std::string>& text, const char* name, Inpu
   return limit;
 }
 
-// The one-input figures, as the coil-height search has always shown them.
+// The figures of the coil-height search alone.
 std::vector<Figure> height_rows(const search::Optimum& o) {
   using Repeat = Figure::Repeat;
   const std::string band =

@@ -9,7 +9,7 @@
 
 #include "base/number_text.h"
 #include "base/refusal.h"
-#include "cli/inputs.h"
+#include "cli/given_inputs.h"
 #include "display/input_table.h"
 #include "display/named_rows.h"
 #include "display/result_table.h"
@@ -28,12 +28,10 @@ std::complex<double> coil_load(const model::Design& d, bool lossless) {
 
 void check_design(const model::Design& d, std::complex<double> load) {
   if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
-    throw base::Refusal(
-        "nec: no deck for this design: the coil is as long as the antenna or longer");
+    throw base::Refusal("no deck for this design: the coil is as long as the antenna or longer");
   }
   if (!std::isfinite(load.real()) || !std::isfinite(load.imag())) {
-    throw base::Refusal(
-        "nec: no deck for this design: the model cannot evaluate the coil's impedance");
+    throw base::Refusal("no deck for this design: the model cannot evaluate the coil's impedance");
   }
 }
 

@@ -41,13 +41,6 @@ struct SavedHandlers {
 };
 SavedHandlers g_saved;
 
-constexpr const char* kPackageHint = "install the Debian package nec2c (apt-get install nec2c)";
-
-bool is_executable_file(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -101,22 +94,19 @@ std::string printable(const std::string& text) {
   return out;
 }
 
-std::string nec2c_path(const std::optional<std::string>& given) {
-  if (given) {
-    if (!is_executable_file(*given)) {
-      throw EngineError("check: --nec2c: '" + printable(*given) +
-                        "' is not an executable program; " + kPackageHint);
-    }
-    return *given;
-  }
+bool is_executable_file(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+std::optional<std::string> nec2c_on_path() {
   const char* path = std::getenv("PATH");
   std::istringstream dirs(path != nullptr ? path : "");
   for (std::string dir; std::getline(dirs, dir, ':');) {
     const std::string candidate = (dir.empty() ? "." : dir) + "/nec2c";
     if (is_executable_file(candidate)) return candidate;
   }
-  throw EngineError(std::string("check: the NEC-2 engine nec2c is not on PATH: ") + kPackageHint +
-                    ", or give its path with --nec2c");
+  return std::nullopt;
 }
 
 SignalCatcher::SignalCatcher() {
@@ -149,7 +139,7 @@ Nec2cEngine::Nec2cEngine(std::string path) : path_(std::move(path)) {
   std::string pattern =
       std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/quendral-calc-nec-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
-    throw EngineError("check: no private folder for the NEC-2 engine's files under '" +
+    throw EngineError("no private folder for the NEC-2 engine's files under '" +
                       printable(pattern.substr(0, pattern.rfind('/'))) + "'");
   }
   folder_ = pattern;
@@ -168,7 +158,7 @@ std::string Nec2cEngine::run(const std::string& deck) {
     std::ofstream file(in, std::ios::binary | std::ios::trunc);
     file << deck;
     file.close();
-    if (!file) throw EngineError("check: the deck cannot be written in '" + folder_ + "'");
+    if (!file) throw EngineError("the deck cannot be written in '" + folder_ + "'");
   }
   std::remove(out.c_str());
   std::vector<std::string> args = {path_, "-i", in, "-o", out};
@@ -185,13 +175,13 @@ std::string Nec2cEngine::run(const std::string& deck) {
   const int spawned = posix_spawn(&pid, path_.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
-    throw EngineError("check: the NEC-2 engine '" + printable(path_) + "' cannot be run; " +
-                      kPackageHint);
+    throw EngineError("the NEC-2 engine '" + printable(path_) + "' cannot be run; " +
+                      std::string(kNec2cPackageHint));
   }
   int status = 0;
   bool ended = false;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw EngineError("check: the NEC-2 engine's end cannot be awaited");
+    if (errno != EINTR) throw EngineError("the NEC-2 engine's end cannot be awaited");
     if (SignalCatcher::caught() != 0 && !ended) {
       kill(pid, SIGTERM);
       ended = true;
@@ -203,12 +193,12 @@ std::string Nec2cEngine::run(const std::string& deck) {
                                 ? "exit status " + std::to_string(WEXITSTATUS(status))
                                 : "ended by signal " + std::to_string(WTERMSIG(status));
     const std::string said = base::one_line(first_line(slurp(log)));
-    throw EngineError("check: the NEC-2 engine '" + printable(path_) + "' failed (" + why + ")" +
+    throw EngineError("the NEC-2 engine '" + printable(path_) + "' failed (" + why + ")" +
                       (said.empty() ? "" : ": " + said));
   }
   std::string text = slurp(out);
   if (text.empty()) {
-    throw EngineError("check: the NEC-2 engine '" + printable(path_) + "' wrote no output");
+    throw EngineError("the NEC-2 engine '" + printable(path_) + "' wrote no output");
   }
   return text;
 }

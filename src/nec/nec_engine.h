@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/refusal.h"
 
@@ -36,10 +37,16 @@ class NecEngine {
   virtual std::string run(const std::string& deck) = 0;
 };
 
-// The engine to run: `given` (--nec2c PATH) when set, which must be an
-// executable file, else nec2c in a directory of PATH. Throws EngineError,
-// naming the Debian package nec2c, when there is none.
-std::string nec2c_path(const std::optional<std::string>& given);
+// How a user gets the engine.
+inline constexpr std::string_view kNec2cPackageHint =
+    "install the Debian package nec2c (apt-get install nec2c)";
+
+// Whether `path` names a regular file this process may execute.
+bool is_executable_file(const std::string& path);
+
+// nec2c in the first directory of PATH that has it; none when no directory
+// does.
+std::optional<std::string> nec2c_on_path();
 
 // While one lives, SIGINT, SIGTERM and SIGHUP (those not ignored when it was
 // made) are remembered instead of ending the process, and interrupt a wait

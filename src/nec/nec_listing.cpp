@@ -23,8 +23,8 @@ std::vector<std::string> fields_of(const std::string& line) {
 double number(const std::string& token, const char* what) {
   const std::optional<double> v = display::parse_real_token(token);
   if (!v) {
-    throw EngineError(std::string("check: the NEC-2 engine's output cannot be read: ") + what +
-                      " '" + printable(token) + "' is not a number");
+    throw EngineError(std::string("the NEC-2 engine's output cannot be read: ") + what + " '" +
+                      printable(token) + "' is not a number");
   }
   return *v;
 }
@@ -50,7 +50,7 @@ double power(const std::string& line, const char* what) {
 }
 
 [[noreturn]] void garbled(const std::string& why) {
-  throw EngineError("check: the NEC-2 engine's output cannot be read: " + why);
+  throw EngineError("the NEC-2 engine's output cannot be read: " + why);
 }
 
 }  // namespace

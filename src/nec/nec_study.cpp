@@ -64,12 +64,12 @@ void summarise(NecStudy& s) {
 
 NecStudy nec_study(NecEngine& engine, const model::Design& d) {
   if (!std::isgreater(model::coil_impedance(d).imag(), 0.0)) {
-    throw base::Refusal("check: no NEC-2 check for this design: the model's coil is not inductive");
+    throw base::Refusal("no NEC-2 check for this design: the model's coil is not inductive");
   }
   NecStudy study;
   NecModel first = nec_model(d, options_at(kChosenRadius, 0));
   if (!first.broken.empty()) {
-    throw base::Refusal("check: NEC-2 cannot model this design within its segment rules: " +
+    throw base::Refusal("NEC-2 cannot model this design within its segment rules: " +
                         first.broken.front());
   }
   for (int level = 0; level <= kMaxLevel; ++level) {

@@ -11,13 +11,12 @@
 namespace {
 
 void study_of(benchmark::State& state, const model::Inputs& inputs) {
-  std::string path;
-  try {
-    path = nec::nec2c_path(std::nullopt);
-  } catch (const nec::EngineError&) {
+  const std::optional<std::string> found = nec::nec2c_on_path();
+  if (!found) {
     state.SkipWithError("nec2c not installed");
     return;
   }
+  const std::string path = *found;
   const model::Design d = model::design_for(inputs);
   int runs = 0;
   for (auto _ : state) {

@@ -18,7 +18,7 @@ std::vector<NecResult> NecProbe::run(const std::vector<NecCase>& cases) {
   const NecOutput out = read_nec_output(engine_.run(nec_cases_deck(geometry_, cases)));
   if (out.cases.size() != cases.size()) {
     throw EngineError(
-        "check: the NEC-2 engine's output cannot be read: " + std::to_string(out.cases.size()) +
+        "the NEC-2 engine's output cannot be read: " + std::to_string(out.cases.size()) +
         " results for " + std::to_string(cases.size()) + " cases");
   }
   warnings_.insert(warnings_.end(), out.warnings.begin(), out.warnings.end());

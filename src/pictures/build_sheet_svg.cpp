@@ -11,7 +11,7 @@
 #include "pictures/chart_axis.h"
 #include "pictures/design_caption.h"
 #include "pictures/drawing_parts.h"
-#include "pictures/svg_writer.h"
+#include "pictures/svg_document.h"
 
 namespace pictures {
 namespace {

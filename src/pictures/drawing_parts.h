@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/svg_writer.h"
+#include "pictures/svg_document.h"
 
 namespace pictures {
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "pictures/chart_axis.h"
-#include "pictures/svg_writer.h"
+#include "pictures/svg_document.h"
 
 namespace pictures {
 namespace {

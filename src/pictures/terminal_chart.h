@@ -9,7 +9,7 @@
 // or a double line, e.g. the frequencies where the SWR is 2 or less) and a
 // horizontal reference line across the plot ('.' or a dashed line in the
 // cells the curve leaves empty, e.g. SWR 2), each with a legend line after
-// the x title. Without them the chart is exactly as before.
+// the x title. Without them the chart is the curve and its axes alone.
 #pragma once
 
 #include <optional>

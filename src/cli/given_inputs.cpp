@@ -1,6 +1,6 @@
 // Gathering the eight inputs: the file first, then the options over it, and
 // one error that names every input still missing.
-#include "cli/inputs.h"
+#include "cli/given_inputs.h"
 
 #include "base/refusal.h"
 

@@ -1,7 +1,7 @@
 // SVG pieces: any text, hostile or not, comes back from an XML reader as
 // written (control characters and stray bytes visibly escaped), and numbers
 // are short C-locale decimals.
-#include "pictures/svg_writer.h"
+#include "pictures/svg_document.h"
 
 #include <gtest/gtest.h>
 

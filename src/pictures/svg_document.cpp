@@ -1,7 +1,7 @@
 // Escaping reads the text as UTF-8 as the messages do, byte by byte where
 // it is not: a title may carry text from the command line, and one stray
 // byte would make the whole file unreadable as XML.
-#include "pictures/svg_writer.h"
+#include "pictures/svg_document.h"
 
 #include <algorithm>
 #include <charconv>
