@@ -114,18 +114,22 @@ FixedCoil coil_with_inductance(const Design& d, double UHC) {
   return c;
 }
 
-Design evaluate_at(const Design& d, const FixedCoil& coil, double f) {
-  Design e = d;
+BuiltDesign evaluate_at(const BuiltDesign& d, const FixedCoil& coil, double f) {
+  BuiltDesign e = d;
   const bool valid =
       std::isgreater(f, 0.0) && !std::isgreater(d.HA * f, kQuarterWaveHeightFrequency);
   e.F = valid ? f : kUndefined;
   set_frequency(e);
   electrical_lengths(e);
   install_coil(e, coil, e.F);
-  feedpoint_impedance(e);
-  conductor_loss(e);
-  radiation_resistance(e);
-  rate_design(e);
+  if (d.build.plain()) {
+    feedpoint_impedance(e);
+    conductor_loss(e);
+    radiation_resistance(e);
+    rate_design(e);
+  } else {
+    evaluate_built_antenna(e);
+  }
   e.F = f;
   return e;
 }
@@ -134,49 +138,51 @@ std::complex<double> feed_impedance(const Design& e) {
   return {e.RT, e.XIN};
 }
 
-double resonance(const Design& d, const FixedCoil& coil) {
+double resonance(const BuiltDesign& d, const FixedCoil& coil) {
   auto x_at = [&](double f) { return evaluate_at(d, coil, f).XIN; };
   return nearest_rising_root(x_at, d.F, kFrequencyReach);
 }
 
-double turns_resonant_at(const Design& d, double f) {
+double turns_resonant_at(const BuiltDesign& d, double f) {
   auto x_with = [&](double N) { return evaluate_at(d, coil_with_turns(d, N), f).XIN; };
   return nearest_rising_root(x_with, d.N, kTurnsReach);
 }
 
-double resonance_khz_per_turn(const Design& d) {
+double resonance_khz_per_turn(const BuiltDesign& d) {
   const double up = resonance(d, coil_with_turns(d, d.N + 0.5));
   const double down = resonance(d, coil_with_turns(d, d.N - 0.5));
   return (up - down) * 1000;
 }
 
-Design with_top_change(const Design& d, double delta) {
-  Design e = d;
+BuiltDesign with_top_change(const BuiltDesign& d, double delta) {
+  BuiltDesign e = d;
   e.L2 = d.L2 + delta;
   e.HA = d.HA + delta;
   if (!(e.L2 > 0)) e.L2 = kUndefined;
   e.ZO2 = section_impedance(e.L2, e.DIA2);
+  if (!d.build.plain()) lay_out_sections(e);
   return e;
 }
 
-double top_change_for_resonance(const Design& d, const FixedCoil& coil) {
+double top_change_for_resonance(const BuiltDesign& d, const FixedCoil& coil) {
   auto g = [&](double delta) { return evaluate_at(with_top_change(d, delta), coil, d.F).XIN; };
   const double g0 = g(0);
   if (std::isnan(g0)) return kUndefined;
   if (g0 == 0) return 0;
   const bool up = g0 < 0;  // a longer top raises the reactance
-  const double limit = up ? kQuarterWaveHeightFrequency / d.F - d.HA : -(1 - kShortestTop) * d.L2;
+  const double limit =
+      up ? kQuarterWaveHeightFrequency / d.F - d.HA : -(1 - kShortestTop) * top_section_length(d);
   if (up ? !(limit > 0) : !(limit < 0)) return kUndefined;
   // Steps of the height, from no change.
   return rising_root(g, 0.0, search::walk_towards(0.0, limit, d.HA));
 }
 
-double antenna_q_at(const Design& d, const FixedCoil& coil, double f0) {
+double antenna_q_at(const BuiltDesign& d, const FixedCoil& coil, double f0) {
   if (std::isnan(f0)) return kUndefined;
   return impedance_q([&](double f) { return feed_impedance(evaluate_at(d, coil, f)); }, f0);
 }
 
-double antenna_q(const Design& d) {
+double antenna_q(const BuiltDesign& d) {
   const FixedCoil coil = designed_coil(d);
   return antenna_q_at(d, coil, resonance(d, coil));
 }

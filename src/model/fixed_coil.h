@@ -7,11 +7,14 @@
 // self-resonance fixed), the conductor loss and the ground loss follow as in
 // the design calculation. A coil with turns added or removed, or of another
 // wire, is evaluated the same way, and so is the antenna with its top
-// section lengthened or cut. Pure, no I/O.
+// section lengthened or cut. A built design (model/built_design.h) is
+// evaluated with its sections, hat and metals; a plain one with the design
+// calculation's own steps. Pure, no I/O.
 #pragma once
 
 #include <complex>
 
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace model {
@@ -67,7 +70,7 @@ inline constexpr double kQuarterWaveHeightFrequency = 75;
 // (HA f above kQuarterWaveHeightFrequency); RR
 // and what follows from it are NaN where the coil works above its
 // self-resonance (radiation_resistance).
-Design evaluate_at(const Design& d, const FixedCoil& coil, double f);
+BuiltDesign evaluate_at(const BuiltDesign& d, const FixedCoil& coil, double f);
 
 // The feedpoint impedance RT + j XIN (ohm) of a calculated or evaluated
 // design.
@@ -79,25 +82,27 @@ std::complex<double> feed_impedance(const Design& e);
 // anti-resonant, or at the coil's self-resonance). Searched on both sides
 // of d.F, past any pole, within a factor of 2; found to the last bit. NaN
 // when there is none or the evaluation turns NaN on the way.
-double resonance(const Design& d, const FixedCoil& coil);
+double resonance(const BuiltDesign& d, const FixedCoil& coil);
 
 // The turns of the design's wire with which the antenna resonates at f
 // (MHz): XIN(f) = 0 and rising with the turns, the coil nearest d.N turns
 // with coil_with_turns. NaN when no such coil lies within a factor of 4 of
 // d.N turns. `trim` of a measured resonance: the built
 // coil acts as turns_resonant_at(d, measured) turns.
-double turns_resonant_at(const Design& d, double f);
+double turns_resonant_at(const BuiltDesign& d, double f);
 
 // The shift of the resonance per turn added at the design, in kHz per turn
 // (negative: adding turns lowers it): the resonances with d.N + 1/2 and
 // d.N - 1/2 turns, differenced. NaN when either is NaN.
-double resonance_khz_per_turn(const Design& d);
+double resonance_khz_per_turn(const BuiltDesign& d);
 
 // Design `d` with its top section lengthened by `delta` m (shortened for a
 // negative one): the coil stays where it is, the height HA and the top
-// section's length L2 and characteristic impedance ZO2 change. NaN L2 and
-// ZO2 when the top section would not be positive.
-Design with_top_change(const Design& d, double delta);
+// section's length L2 and characteristic impedance ZO2 change (with
+// sections, the last one's length and every upper section's impedance;
+// a hat keeps its capacitance). NaN L2 and ZO2 when the top section would
+// not be positive.
+BuiltDesign with_top_change(const BuiltDesign& d, double delta);
 
 // The change of the top section (m) with which the antenna of `d` built
 // with `coil` resonates at the design frequency d.F: the XIN zero nearest
@@ -105,15 +110,15 @@ Design with_top_change(const Design& d, double delta);
 // section from a thousandth of its length up to the quarter-wave height at
 // d.F does, or XIN at d.F with no change is NaN. `trim` of a measured
 // resonance: the top change that keeps the turns as built.
-double top_change_for_resonance(const Design& d, const FixedCoil& coil);
+double top_change_for_resonance(const BuiltDesign& d, const FixedCoil& coil);
 
 // The Q at f0 (MHz, a resonance of the antenna of `d` built with `coil`):
 // f0 |dZ/df| / (2 R) of the feedpoint impedance (Yaghjian and Best), see
 // impedance_q. NaN when f0 is NaN.
-double antenna_q_at(const Design& d, const FixedCoil& coil, double f0);
+double antenna_q_at(const BuiltDesign& d, const FixedCoil& coil, double f0);
 
 // The antenna's Q at the resonance of its designed coil, antenna_q_at that
 // resonance. NaN when there is no resonance.
-double antenna_q(const Design& d);
+double antenna_q(const BuiltDesign& d);
 
 }  // namespace model

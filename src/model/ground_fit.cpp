@@ -6,7 +6,7 @@
 
 namespace model {
 
-MeasuredAntenna antenna_resonant_at(const Design& d, double f) {
+MeasuredAntenna antenna_resonant_at(const BuiltDesign& d, double f) {
   if (std::isnan(d.N)) return {evaluate_at(d, designed_coil(d), f)};
   if (d.HA * f > kQuarterWaveHeightFrequency) return {d, MeasuredFault::kAboveQuarterWave};
   const double turns = turns_resonant_at(d, f);

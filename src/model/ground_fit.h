@@ -9,6 +9,7 @@
 // Pure, no I/O.
 #pragma once
 
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace model {
@@ -21,14 +22,14 @@ enum class MeasuredFault {
 };
 
 struct MeasuredAntenna {
-  Design design;  // evaluated at the measured frequency; meaningless with a fault
+  BuiltDesign design;  // evaluated at the measured frequency; meaningless with a fault
   MeasuredFault fault = MeasuredFault::kNone;
 };
 
 // Calculated design `d` built with the coil of its wire that resonates it at
 // `f` MHz, evaluated at f: the antenna as measured there. All NaN, with no
 // fault, for a design the model cannot evaluate.
-MeasuredAntenna antenna_resonant_at(const Design& d, double f);
+MeasuredAntenna antenna_resonant_at(const BuiltDesign& d, double f);
 
 // RR + RIN + RW of a calculated or evaluated design (ohm): the feedpoint
 // resistance without the ground loss.

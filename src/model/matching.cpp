@@ -52,7 +52,7 @@ Element element_of_susceptance(double B, double F) {
 }
 
 // The antenna of `d` at F with a coil of inductance UHC.
-cplx feed_with_inductance(const Design& d, double UHC) {
+cplx feed_with_inductance(const BuiltDesign& d, double UHC) {
   return feed_impedance(evaluate_at(d, coil_with_inductance(d, UHC), d.F));
 }
 
@@ -60,7 +60,7 @@ cplx feed_with_inductance(const Design& d, double UHC) {
 // which the antenna's own conductance at F is 1 / z0, and the one shunt
 // element across the feedpoint that cancels its susceptance: a capacitor
 // with turns added, an inductor with turns removed.
-std::optional<MatchOption> coil_made_match(const Design& d, double z0, int direction) {
+std::optional<MatchOption> coil_made_match(const BuiltDesign& d, double z0, int direction) {
   auto excess = [&](double UHC) { return (1.0 / feed_with_inductance(d, UHC)).real() - 1 / z0; };
   const double limit = direction > 0 ? d.UHC * kCoilReach : d.UHC / kCoilReach;
   const auto b = search::walk_to_sign_change(excess, d.UHC, search::walk_towards(d.UHC, limit));
@@ -169,7 +169,7 @@ LNetwork l_network(cplx z, double z0, double F) {
   return n;
 }
 
-Match match_design(const Design& d, double z0) {
+Match match_design(const BuiltDesign& d, double z0) {
   Match m;
   m.z0 = z0;
   m.separate.coil = designed_coil(d);
@@ -183,13 +183,13 @@ Match match_design(const Design& d, double z0) {
   return m;
 }
 
-cplx matched_impedance(const Design& d, const MatchOption& m, double f, ComponentQ q) {
+cplx matched_impedance(const BuiltDesign& d, const MatchOption& m, double f, ComponentQ q) {
   const cplx z = feed_impedance(evaluate_at(d, m.coil, f));
   return network_input_impedance(m.network, z, d.F, f, q);
 }
 
-MatchPower match_power(const Design& d, const MatchOption& m, ComponentQ q, double power) {
-  const Design e = evaluate_at(d, m.coil, d.F);
+MatchPower match_power(const BuiltDesign& d, const MatchOption& m, ComponentQ q, double power) {
+  const BuiltDesign e = evaluate_at(d, m.coil, d.F);
   MatchPower p;
   p.network = network_power(m.network, feed_impedance(e), d.F, d.F, q, power);
   p.efficiency_from_feeder = p.network.efficiency * e.EFF1;

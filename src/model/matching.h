@@ -134,12 +134,12 @@ struct Match {
 };
 
 // The match of calculated design `d` to a feeder of z0 (ohm, > 0).
-Match match_design(const Design& d, double z0 = kDefaultZ0);
+Match match_design(const BuiltDesign& d, double z0 = kDefaultZ0);
 
 // What the feeder sees at f (MHz) through option `m` of design `d`: the
 // antenna built with m.coil evaluated at f, through m.network with its
 // reactances scaled to f and its components' Q.
-std::complex<double> matched_impedance(const Design& d, const MatchOption& m, double f,
+std::complex<double> matched_impedance(const BuiltDesign& d, const MatchOption& m, double f,
                                        ComponentQ q);
 
 // The power balance of option `m` at F with `power` (W) from the feeder, and
@@ -149,6 +149,6 @@ struct MatchPower {
   NetworkPower network;
   double efficiency_from_feeder = 0;  // fraction
 };
-MatchPower match_power(const Design& d, const MatchOption& m, ComponentQ q, double power);
+MatchPower match_power(const BuiltDesign& d, const MatchOption& m, ComponentQ q, double power);
 
 }  // namespace model

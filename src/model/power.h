@@ -7,6 +7,7 @@
 
 #include <complex>
 
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace model {
@@ -35,8 +36,9 @@ struct PowerFigures {
 };
 
 // The figures of calculated design `d` at `watts` (0 or more) into the
-// feedpoint. Every figure that needs the feedpoint current is NaN when the
+// feedpoint; with sections below the coil the current is carried up
+// through each in turn. Every figure that needs the feedpoint current is NaN when the
 // feedpoint resistance RT is not positive or is undefined.
-PowerFigures power_figures(const model::Design& d, double watts);
+PowerFigures power_figures(const model::BuiltDesign& d, double watts);
 
 }  // namespace model

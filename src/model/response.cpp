@@ -66,8 +66,9 @@ double round_span(double value, bool down) {
 
 }  // namespace
 
-ResponseRow response_row(const model::Design& d, const model::MatchOption& m, double z0, double f) {
-  const model::Design e = model::evaluate_at(d, m.coil, f);
+ResponseRow response_row(const model::BuiltDesign& d, const model::MatchOption& m, double z0,
+                         double f) {
+  const model::BuiltDesign e = model::evaluate_at(d, m.coil, f);
   const std::complex<double> z = model::feed_impedance(e);
   ResponseRow row;
   row.f = f;
@@ -81,7 +82,8 @@ ResponseRow response_row(const model::Design& d, const model::MatchOption& m, do
   return row;
 }
 
-ResponseSummary response_summary(const model::Design& d, const model::MatchOption& m, double z0) {
+ResponseSummary response_summary(const model::BuiltDesign& d, const model::MatchOption& m,
+                                 double z0) {
   ResponseSummary s;
   auto matched_swr = [&](double f) {
     return model::swr(model::matched_impedance(d, m, f, model::kLossless), z0);

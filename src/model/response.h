@@ -45,11 +45,13 @@ struct ResponseSummary {
 // The figures at f (MHz) of design `d` built as option `m` says, on a
 // feeder of z0 ohm. NaN figures where the model cannot evaluate the antenna
 // (above a quarter wavelength, or an undefined design).
-ResponseRow response_row(const model::Design& d, const model::MatchOption& m, double z0, double f);
+ResponseRow response_row(const model::BuiltDesign& d, const model::MatchOption& m, double z0,
+                         double f);
 
 // The band edges of the matched SWR (searched within a factor 2 of F), the
 // resonance nearest F and the Q there; NaN for what is not found.
-ResponseSummary response_summary(const model::Design& d, const model::MatchOption& m, double z0);
+ResponseSummary response_summary(const model::BuiltDesign& d, const model::MatchOption& m,
+                                 double z0);
 
 // A round span in kHz (1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of
 // ten) that shows the 3:1 band `band_3` with a quarter of its wider side to

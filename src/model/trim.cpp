@@ -14,7 +14,7 @@ using model::kUndefined;
 
 }  // namespace
 
-TrimFit fit_trim(const model::Design& d, double measured) {
+TrimFit fit_trim(const model::BuiltDesign& d, double measured) {
   TrimFit t;
   t.measured = measured;
   t.acting_turns = model::turns_resonant_at(d, measured);
@@ -26,7 +26,7 @@ TrimFit fit_trim(const model::Design& d, double measured) {
           ? kUndefined
           : model::top_change_for_resonance(d, model::coil_with_turns(d, t.acting_turns));
   t.top_change = change * 1000;
-  t.top_length = d.L2 + change;
+  t.top_length = model::top_section_length(d) + change;
   return t;
 }
 

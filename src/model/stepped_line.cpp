@@ -1,0 +1,102 @@
+// Reactances are carried piece by piece with the tangent the model clamps
+// below pi/2; an impedance with its resistance through the reflection
+// coefficient, as the feedpoint impedance of the model carries the coil's
+// through the section below it. The integrals are in closed form, written so
+// that no difference of nearly equal numbers is taken for a short piece.
+#include "model/stepped_line.h"
+
+#include <array>
+#include <cmath>
+#include <iterator>
+
+#include "model/calculate.h"
+#include "model/guarded_math.h"
+
+namespace model {
+
+using guarded::quot;
+
+namespace {
+
+// 1/3!, -1/5!, 1/7!, ..., -1/19!: the series of x - sin x over x^3.
+constexpr auto sine_tail() {
+  std::array<double, 9> c{};
+  double factorial = 6;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    c[i] = (i % 2 == 0 ? 1 : -1) / factorial;
+    const double n = 2 * static_cast<double>(i) + 3;
+    factorial *= (n + 1) * (n + 2);
+  }
+  return c;
+}
+constexpr std::array<double, 9> kSineTail = sine_tail();
+
+}  // namespace
+
+double through_piece(double X, const LinePiece& piece) {
+  const double t = clamped_tangent(piece.theta);
+  return quot(piece.Z * (X + piece.Z * t), piece.Z - X * t);
+}
+
+double shorted_reactance(std::span<const LinePiece> from_bottom) {
+  double X = from_bottom.front().Z * clamped_tangent(from_bottom.front().theta);
+  for (std::size_t i = 1; i < from_bottom.size(); ++i) X = through_piece(X, from_bottom[i]);
+  return X;
+}
+
+double open_reactance(std::span<const LinePiece> from_bottom) {
+  const LinePiece& top = from_bottom.back();
+  double X = -quot(top.Z, clamped_tangent(top.theta));
+  for (std::size_t i = from_bottom.size() - 1; i-- > 0;) X = through_piece(X, from_bottom[i]);
+  return X;
+}
+
+double loaded_reactance(std::span<const LinePiece> from_bottom, double X_top) {
+  double X = X_top;
+  for (std::size_t i = from_bottom.size(); i-- > 0;) X = through_piece(X, from_bottom[i]);
+  return X;
+}
+
+void carry_down(double& R, double& X, std::span<const LinePiece> from_bottom) {
+  for (std::size_t i = from_bottom.size(); i-- > 0;) {
+    const double Z = from_bottom[i].Z;
+    const double A = std::cos(2 * from_bottom[i].theta);
+    const double B = std::sin(2 * from_bottom[i].theta);
+    const double sum = R + Z;
+    double S = sum * sum + X * X;
+    const double C = quot(R * R - Z * Z + X * X, S);
+    const double D = quot(2 * Z * X, S);
+    S = (A - C) * (A - C) + (B - D) * (B - D);
+    R = quot(Z * (1 - C * C - D * D), S);
+    X = quot(2 * Z * (A * D - B * C), S);
+  }
+}
+
+Wave walk(const Wave& w, const LinePiece& piece) {
+  const double cs = std::cos(piece.theta), sn = std::sin(piece.theta);
+  return {w.c * cs + w.v / piece.Z * sn, w.v * cs - piece.Z * w.c * sn};
+}
+
+double current_integral(const Wave& w, const LinePiece& piece) {
+  const double half = std::sin(piece.theta / 2);
+  return w.c * std::sin(piece.theta) + w.v / piece.Z * (2 * half * half);
+}
+
+double current_square_integral(const Wave& w, const LinePiece& piece) {
+  const double theta = piece.theta;
+  const double a = w.c, b = w.v / piece.Z;
+  const double sines = x_less_sine(2 * theta) / 4;  // integral of sin^2
+  const double sn = std::sin(theta);
+  return a * a * (theta - sines) + a * b * sn * sn + b * b * sines;
+}
+
+double x_less_sine(double x) {
+  if (!(std::fabs(x) < 1)) return x - std::sin(x);
+  // x^3/3! - x^5/5! + ... to x^19/19!, the terms after it below half an ulp
+  // of the sum for |x| < 1; Horner's rule from the highest power.
+  double sum = 0;
+  for (std::size_t i = std::size(kSineTail); i-- > 0;) sum = sum * (x * x) + kSineTail[i];
+  return sum * (x * x) * x;
+}
+
+}  // namespace model
