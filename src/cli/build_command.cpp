@@ -71,7 +71,7 @@ void run_build(const BuildTexts& texts, const CommandLine& line, CommandOutput& 
   const Form form = line.form();
   const workshop::BuildOptions options = build_options(texts);
   HeldDesign held = line.design();
-  const model::Design& d = held.design;
+  const model::BuiltDesign& d = held.design;
   const workshop::BuildPlan plan = workshop::plan_build(d, options);
   if (texts.svg) {
     write_option_file("--svg", *texts.svg,

@@ -24,7 +24,7 @@ struct Section {
   std::vector<Figure> rows;
 };
 
-Section winding_section(const workshop::BuildPlan& p, const model::Design& d) {
+Section winding_section(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
   const std::string fit = workshop::winding_fit(p, d);
   return {
       "Coil to wind",
@@ -60,7 +60,7 @@ Section next_section(const workshop::BuildPlan& p) {
           }};
 }
 
-Section antenna_section(const workshop::BuildPlan& p, const model::Design& d) {
+Section antenna_section(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
   const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
   return {"The antenna with this coil, in the model",
           {
@@ -88,7 +88,7 @@ Section power_section(const workshop::BuildPlan& p) {
           }};
 }
 
-std::vector<Section> build_sections(const workshop::BuildPlan& p, const model::Design& d) {
+std::vector<Section> build_sections(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
   return {winding_section(p, d), next_section(p), antenna_section(p, d), power_section(p)};
 }
 
@@ -101,7 +101,7 @@ std::string text_block(const std::string& heading, const std::vector<std::string
 }
 
 std::string build_table(const std::vector<Section>& sections, const workshop::BuildPlan& p,
-                        const model::Design& d) {
+                        const model::BuiltDesign& d) {
   std::string out;
   for (const Section& s : sections) {
     out += s.title + "\n";
@@ -115,14 +115,14 @@ std::string build_table(const std::vector<Section>& sections, const workshop::Bu
 }
 
 // The design's columns, then every figure of the sections.
-std::string build_csv(const std::vector<Section>& sections, const model::Design& d) {
+std::string build_csv(const std::vector<Section>& sections, const model::BuiltDesign& d) {
   std::vector<Figure> figures;
   for (const Section& s : sections) figures.insert(figures.end(), s.rows.begin(), s.rows.end());
   return figures_output(Form::kCsv, figures, d, "build");
 }
 
 std::string build_json(const std::vector<Section>& sections, const workshop::BuildPlan& p,
-                       const model::Design& d, workshop::WireSystem system) {
+                       const model::BuiltDesign& d, workshop::WireSystem system) {
   nlohmann::ordered_json doc = design_json(d);
   nlohmann::ordered_json b = nlohmann::ordered_json::object();
   b["wire-system"] = std::string(workshop::wire_system_name(system));
@@ -146,7 +146,7 @@ std::string build_json(const std::vector<Section>& sections, const workshop::Bui
 
 }  // namespace
 
-std::string build_output(Form form, const workshop::BuildPlan& p, const model::Design& d,
+std::string build_output(Form form, const workshop::BuildPlan& p, const model::BuiltDesign& d,
                          workshop::WireSystem system) {
   const std::vector<Section> sections = build_sections(p, d);
   switch (form) {

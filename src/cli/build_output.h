@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/output_form.h"
+#include "model/built_design.h"
 #include "model/design.h"
 #include "workshop/build_plan.h"
 #include "workshop/wire_table.h"
@@ -14,7 +15,7 @@
 namespace cli {
 
 // Plan `p` of calculated design `d`, its wire from `system`, in `form`.
-std::string build_output(Form form, const workshop::BuildPlan& p, const model::Design& d,
+std::string build_output(Form form, const workshop::BuildPlan& p, const model::BuiltDesign& d,
                          workshop::WireSystem system);
 
 }  // namespace cli

@@ -20,7 +20,7 @@ std::string signed_fixed(double value, int decimals) {
 }
 
 std::vector<pictures::BuildFigure> winding_figures(const workshop::BuildPlan& p,
-                                                   const model::Design& d) {
+                                                   const model::BuiltDesign& d) {
   const std::string fit = workshop::winding_fit(p, d);
   return {
       {"Whole turns to wind", fixed(p.nearest.turns, 0),
@@ -41,7 +41,7 @@ std::vector<pictures::BuildFigure> winding_figures(const workshop::BuildPlan& p,
 }
 
 std::vector<pictures::BuildFigure> antenna_figures(const workshop::BuildPlan& p,
-                                                   const model::Design& d) {
+                                                   const model::BuiltDesign& d) {
   return {
       {"Resonance with this coil (model)", fixed(p.resonance, 4),
        "MHz, " + signed_fixed(p.shift, 1) + " kHz from the design"},
@@ -56,7 +56,7 @@ std::vector<pictures::BuildFigure> antenna_figures(const workshop::BuildPlan& p,
 
 }  // namespace
 
-pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model::Design& d) {
+pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model::BuiltDesign& d) {
   pictures::BuildSheet sheet;
   sheet.figures = winding_figures(plan, d);
   for (auto& f : antenna_figures(plan, d)) sheet.figures.push_back(std::move(f));

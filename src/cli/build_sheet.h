@@ -3,6 +3,7 @@
 // and the advice on trimming with the warnings.
 #pragma once
 
+#include "model/built_design.h"
 #include "pictures/build_sheet_svg.h"
 #include "workshop/build_plan.h"
 
@@ -10,6 +11,6 @@ namespace cli {
 
 // The sheet of `plan`, made for calculated design `d`; undefined figures
 // are "---".
-pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model::Design& d);
+pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model::BuiltDesign& d);
 
 }  // namespace cli

@@ -64,7 +64,7 @@ std::string engine_path(const std::optional<std::string>& given) {
 void check(const CheckTexts& texts, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
   HeldDesign held = line.design();
-  const model::Design& d = held.design;
+  const model::BuiltDesign& d = held.design;
   if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
     throw base::Refusal(
         "no NEC-2 check for this design: the coil is as long as the antenna or longer");

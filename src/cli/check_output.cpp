@@ -23,15 +23,15 @@ double nec_radiation_r(const nec::NecStudy& s) {
   return s.tuned.lossless.feed.real();
 }
 
-double nec_feed_r(const model::Design& d, const nec::NecStudy& s) {
+double nec_feed_r(const model::BuiltDesign& d, const nec::NecStudy& s) {
   return s.tuned.lossy.feed.real() + d.RG;
 }
 
-double nec_efficiency(const model::Design& d, const nec::NecStudy& s) {
+double nec_efficiency(const model::BuiltDesign& d, const nec::NecStudy& s) {
   return nec_radiation_r(s) / nec_feed_r(d, s);
 }
 
-double db_against_quarter_wave(const model::Design& d, double efficiency) {
+double db_against_quarter_wave(const model::BuiltDesign& d, double efficiency) {
   const double ratio = d.EFF2 / efficiency;
   return std::isgreater(ratio, 0.0) ? std::log(ratio) * 4.343 : NAN;
 }
@@ -94,7 +94,7 @@ std::string others_table(const nec::NecStudy& s) {
   return out;
 }
 
-std::string table(const model::Design& d, const nec::NecStudy& s, const std::string& engine) {
+std::string table(const model::BuiltDesign& d, const nec::NecStudy& s, const std::string& engine) {
   std::string out = "NEC-2 (" + engine + ") beside the model, over a perfect ground\n" +
                     "with the model's ground loss added. The coil in NEC-2 is a lumped load\n" +
                     "on its span, " +
@@ -119,7 +119,7 @@ std::string table(const model::Design& d, const nec::NecStudy& s, const std::str
   return out;
 }
 
-std::string csv(const model::Design& d, const nec::NecStudy& s) {
+std::string csv(const model::BuiltDesign& d, const nec::NecStudy& s) {
   std::string out = "quantity,unit,model,nec2,difference\n";
   const auto row = [&out](const std::string& key, const std::string& unit, double model, double nec,
                           double diff) {
@@ -155,7 +155,7 @@ nlohmann::ordered_json convergence_json(const nec::NecStudy& s) {
           {"levels", levels}};
 }
 
-std::string json(const model::Design& d, const nec::NecStudy& s) {
+std::string json(const model::BuiltDesign& d, const nec::NecStudy& s) {
   nlohmann::ordered_json model = nlohmann::ordered_json::object();
   nlohmann::ordered_json nec = nlohmann::ordered_json::object();
   nlohmann::ordered_json diff = nlohmann::ordered_json::object();
@@ -188,7 +188,7 @@ std::string json(const model::Design& d, const nec::NecStudy& s) {
 
 }  // namespace
 
-std::vector<Comparison> comparisons(const model::Design& d, const nec::NecStudy& s) {
+std::vector<Comparison> comparisons(const model::BuiltDesign& d, const nec::NecStudy& s) {
   const double model_eff = d.EFF1;
   const double nec_eff = nec_efficiency(d, s);
   return {
@@ -211,7 +211,7 @@ double difference(const Comparison& c) {
   return c.model == 0 ? NAN : (c.nec - c.model) / c.model * 100;
 }
 
-std::string check_output(Form form, const model::Design& d, const nec::NecStudy& s,
+std::string check_output(Form form, const model::BuiltDesign& d, const nec::NecStudy& s,
                          const std::string& engine) {
   switch (form) {
     case Form::kCsv:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/design_output.h"
+#include "model/built_design.h"
 #include "model/design.h"
 #include "nec/nec_study.h"
 
@@ -28,14 +29,14 @@ struct Comparison {
 // The quantities of the comparison: coil reactance, inductance, turns,
 // resonance, radiation resistance, feed resistance, efficiency and dB
 // against the quarter-wave vertical.
-std::vector<Comparison> comparisons(const model::Design& d, const nec::NecStudy& s);
+std::vector<Comparison> comparisons(const model::BuiltDesign& d, const nec::NecStudy& s);
 
 // (nec - model) / model in percent, or nec - model for a difference in
 // units; NaN when either is undefined or the model's is 0.
 double difference(const Comparison& c);
 
 // `s` compared with `d` in `form`; `engine` names the engine in the table.
-std::string check_output(Form form, const model::Design& d, const nec::NecStudy& s,
+std::string check_output(Form form, const model::BuiltDesign& d, const nec::NecStudy& s,
                          const std::string& engine);
 
 }  // namespace cli

@@ -29,7 +29,7 @@ nlohmann::ordered_json json_number(double value) {
   return value;
 }
 
-std::vector<TableLine> design_lines(const model::Design& d) {
+std::vector<TableLine> design_lines(const model::BuiltDesign& d) {
   std::vector<TableLine> lines;
   for (const auto& field : display::kInputRows) {
     lines.push_back({std::string(field.caption),
@@ -63,7 +63,7 @@ std::string table_line(std::string_view caption, std::string_view value, std::st
   return table_text({{std::string(caption), std::string(value), std::string(unit)}});
 }
 
-std::string design_table(const model::Design& d) {
+std::string design_table(const model::BuiltDesign& d) {
   return table_text(design_lines(d));
 }
 
@@ -75,7 +75,7 @@ std::string csv_header() {
   return line + "\n";
 }
 
-const std::string& CsvRows::row(const model::Design& d) {
+const std::string& CsvRows::row(const model::BuiltDesign& d) {
   line_.clear();
   for (const auto& field : display::kInputRows) {
     const auto i = static_cast<std::size_t>(field.input);
@@ -97,7 +97,7 @@ const std::string& CsvRows::row(const model::Design& d) {
   return line_;
 }
 
-std::string csv_row(const model::Design& d) {
+std::string csv_row(const model::BuiltDesign& d) {
   return CsvRows().row(d);
 }
 
@@ -106,7 +106,7 @@ std::string extended(std::string line, std::string_view extra) {
   return line;
 }
 
-nlohmann::ordered_json design_json(const model::Design& d) {
+nlohmann::ordered_json design_json(const model::BuiltDesign& d) {
   nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
   for (const auto& field : display::kInputRows)
     inputs[std::string(field.option)] = json_number(display::input_value(d, field.input));
@@ -124,7 +124,7 @@ std::string json_text(const nlohmann::ordered_json& doc) {
   return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::string design_output(Form form, const model::Design& d) {
+std::string design_output(Form form, const model::BuiltDesign& d) {
   switch (form) {
     case Form::kTable:
       break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/output_form.h"
+#include "model/built_design.h"
 #include "model/design.h"
 #include "model/inputs.h"
 
@@ -25,7 +26,7 @@ struct TableLine {
 
 // The lines of the inputs and the sixteen results of `d`, with the blank
 // lines between their groups.
-std::vector<TableLine> design_lines(const model::Design& d);
+std::vector<TableLine> design_lines(const model::BuiltDesign& d);
 
 // `lines` as text, one per line: the caption right-aligned in 37 columns,
 // the value right-aligned in a column of 8 (the data screen's), or as wide
@@ -38,12 +39,12 @@ std::string table_text(const std::vector<TableLine>& lines);
 std::string table_line(std::string_view caption, std::string_view value, std::string_view unit);
 
 // The inputs and the sixteen results of `d`, one per line.
-std::string design_table(const model::Design& d);
+std::string design_table(const model::BuiltDesign& d);
 
 // The column names: the eight inputs, then the sixteen results.
 std::string csv_header();
 // The values of `d` in the columns of csv_header(); "---" when undefined.
-std::string csv_row(const model::Design& d);
+std::string csv_row(const model::BuiltDesign& d);
 // `line`, which ends in a line end, with `extra` put before the line end:
 // a header or row of csv_header()'s columns and more after them.
 std::string extended(std::string line, std::string_view extra);
@@ -54,7 +55,7 @@ std::string extended(std::string line, std::string_view extra);
 class CsvRows {
  public:
   // The line of `d`, line end included; valid until the next call.
-  const std::string& row(const model::Design& d);
+  const std::string& row(const model::BuiltDesign& d);
 
  private:
   std::array<double, model::kInputCount> inputs_{};
@@ -65,6 +66,6 @@ class CsvRows {
 
 // The design `d` in `form`: design_table, csv_header and csv_row, or
 // design_json as text.
-std::string design_output(Form form, const model::Design& d);
+std::string design_output(Form form, const model::BuiltDesign& d);
 
 }  // namespace cli

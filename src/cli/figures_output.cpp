@@ -11,7 +11,7 @@ namespace {
 
 // One table: the figures, a blank line and the design, with one value
 // column for all.
-std::string figures_table(const std::vector<Figure>& figures, const model::Design& d) {
+std::string figures_table(const std::vector<Figure>& figures, const model::BuiltDesign& d) {
   std::vector<TableLine> lines;
   for (const Figure& f : figures) {
     lines.push_back({f.caption, display::format_real(f.value, 0, f.decimals), f.unit});
@@ -21,7 +21,7 @@ std::string figures_table(const std::vector<Figure>& figures, const model::Desig
   return table_text(lines);
 }
 
-std::string figures_csv(const std::vector<Figure>& figures, const model::Design& d) {
+std::string figures_csv(const std::vector<Figure>& figures, const model::BuiltDesign& d) {
   std::string keys, values;
   for (const Figure& f : figures) {
     if (f.repeat != Figure::Repeat::kEverywhere) continue;
@@ -31,7 +31,7 @@ std::string figures_csv(const std::vector<Figure>& figures, const model::Design&
   return extended(csv_header(), keys) + extended(csv_row(d), values);
 }
 
-std::string figures_json(const std::vector<Figure>& figures, const model::Design& d,
+std::string figures_json(const std::vector<Figure>& figures, const model::BuiltDesign& d,
                          std::string_view block) {
   nlohmann::ordered_json doc = design_json(d);
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
@@ -44,8 +44,8 @@ std::string figures_json(const std::vector<Figure>& figures, const model::Design
 
 }  // namespace
 
-std::string figures_output(Form form, const std::vector<Figure>& figures, const model::Design& d,
-                           std::string_view block) {
+std::string figures_output(Form form, const std::vector<Figure>& figures,
+                           const model::BuiltDesign& d, std::string_view block) {
   switch (form) {
     case Form::kCsv:
       return figures_csv(figures, d);

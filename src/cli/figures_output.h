@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/design_output.h"
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace cli {
@@ -32,7 +33,7 @@ struct Figure {
 
 // `figures` and the design `d` in `form`; `block` names the JSON object of
 // the figures.
-std::string figures_output(Form form, const std::vector<Figure>& figures, const model::Design& d,
-                           std::string_view block);
+std::string figures_output(Form form, const std::vector<Figure>& figures,
+                           const model::BuiltDesign& d, std::string_view block);
 
 }  // namespace cli

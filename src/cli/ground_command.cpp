@@ -34,12 +34,12 @@ std::string ground_footer() {
   return kGroundHelp;
 }
 
-double result(std::string_view key, const model::Design& d) {
+double result(std::string_view key, const model::BuiltDesign& d) {
   return display::find_result(key)->value(d);
 }
 
 std::vector<Figure> ground_rows(const GroundFit& fit, bool measured_off_design) {
-  const model::Design& d = fit.held.design;
+  const model::BuiltDesign& d = fit.held.design;
   std::vector<Figure> rows = {
       {"measured-r", "Measured feedpoint resistance", "ohms, at resonance", 2, fit.measured},
       {"antenna-r", "Antenna's own resistance", "ohms: radiation, coil and conductor loss", 2,

@@ -19,7 +19,7 @@ std::string limit_note(const display::InputRow& field, double given, double held
   return std::string(field.option) + how + base::note_text(held) + " " + std::string(field.unit);
 }
 
-std::string undefined_note(const model::Design& d) {
+std::string undefined_note(const model::BuiltDesign& d) {
   std::string names;
   for (const auto& r : display::kResultRows) {
     if (std::isfinite(r.value(d))) continue;
@@ -30,7 +30,7 @@ std::string undefined_note(const model::Design& d) {
   return note;
 }
 
-bool has_undefined(const model::Design& d) {
+bool has_undefined(const model::BuiltDesign& d) {
   for (const auto& r : display::kResultRows) {
     if (!std::isfinite(r.value(d))) return true;
   }
@@ -41,7 +41,7 @@ bool has_undefined(const model::Design& d) {
 
 HeldDesign limited_design(const model::Inputs& given) {
   HeldDesign held{display::held_inputs(given), {}};
-  model::Design& d = held.design;
+  model::BuiltDesign& d = held.design;
   for (const auto& field : display::kInputRows) {
     const double before = given[field.input];
     const double after = display::input_value(d, field.input);
@@ -53,7 +53,7 @@ HeldDesign limited_design(const model::Inputs& given) {
   return held;
 }
 
-std::vector<std::string> result_warnings(const model::Design& d) {
+std::vector<std::string> result_warnings(const model::BuiltDesign& d) {
   // Shown to 0.1 ohm and rounded half away from zero, a reactance shows as
   // zero exactly when its magnitude is below 0.05: the double nearest 0.05
   // lies above it.
@@ -66,7 +66,7 @@ std::vector<std::string> result_warnings(const model::Design& d) {
           base::note_text(kSmallReactance) + " of it)"};
 }
 
-std::vector<std::string> result_notes(const model::Design& d) {
+std::vector<std::string> result_notes(const model::BuiltDesign& d) {
   std::vector<std::string> notes;
   if (model::coil_longer_than_a_third(d)) {
     notes.push_back("coil length > 1/3 overall height: decreased accuracy near top of antenna");

@@ -11,12 +11,13 @@
 
 #include "base/number_text.h"
 #include "cli/given_inputs.h"
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace cli {
 
 struct HeldDesign {
-  model::Design design;            // inputs as calculated, every result set
+  model::BuiltDesign design;       // inputs as calculated, every result set
   std::vector<std::string> notes;  // one line each, no line end
 };
 
@@ -41,11 +42,11 @@ inline constexpr double kSmallReactance = 0.1;
 // design is not resonant, that is when the feedpoint reactance as shown
 // (to 0.1 ohm) is not zero and is more than kSmallReactance times the
 // feedpoint resistance. None when either is undefined.
-std::vector<std::string> result_warnings(const model::Design& d);
+std::vector<std::string> result_warnings(const model::BuiltDesign& d);
 
 // The notes on the results of a calculated design: the data screen's coil
 // length warning, the result warnings and the results the model cannot
 // evaluate.
-std::vector<std::string> result_notes(const model::Design& d);
+std::vector<std::string> result_notes(const model::BuiltDesign& d);
 
 }  // namespace cli

@@ -9,13 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace cli {
 
 // {"inputs": {...}, "results": {...}}, keys in table order, and
 // "warnings": [...] when result_warnings(d) holds any.
-nlohmann::ordered_json design_json(const model::Design& d);
+nlohmann::ordered_json design_json(const model::BuiltDesign& d);
 
 // `value`, or null when it is not finite.
 nlohmann::ordered_json json_number(double value);

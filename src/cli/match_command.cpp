@@ -70,7 +70,7 @@ void run_match(const MatchTexts& texts, const CommandLine& line, CommandOutput& 
   const Form form = line.form();
   const MatchConditions c = conditions_of(texts);
   HeldDesign held = line.design();
-  const model::Design& d = held.design;
+  const model::BuiltDesign& d = held.design;
   const model::Match m = model::match_design(d, c.z0);
   output.notes(std::move(held.notes));
   output.write(match_output(form, d, m, c));

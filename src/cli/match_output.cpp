@@ -97,7 +97,7 @@ const char* match_reason(model::MatchKind kind) {
   return "the feedpoint resistance is not positive or not known: no network can match it";
 }
 
-std::vector<Figure> match_rows(const model::Design& d, const model::Match& m,
+std::vector<Figure> match_rows(const model::BuiltDesign& d, const model::Match& m,
                                const model::MatchOption& o, const MatchConditions& c) {
   const model::MatchPower mp = model::match_power(d, o, c.q, c.power);
   const model::NetworkPower& np = mp.network;
@@ -139,7 +139,7 @@ struct Offered {
   std::vector<Figure> figures;
 };
 
-std::vector<Offered> offered_networks(const model::Design& d, const model::Match& m,
+std::vector<Offered> offered_networks(const model::BuiltDesign& d, const model::Match& m,
                                       const MatchConditions& c) {
   std::vector<Offered> offered;
   for (const NetworkOption& option : kNetworkOptions) {
@@ -157,7 +157,7 @@ std::string impedance_text(std::complex<double> z) {
          base::note_text(std::fabs(z.imag())) + " ohms";
 }
 
-std::string heading(const model::Design& d, const model::Match& m, const MatchConditions& c) {
+std::string heading(const model::BuiltDesign& d, const model::Match& m, const MatchConditions& c) {
   return "Match to " + base::note_text(c.z0) + " ohms at " + base::note_text(d.F) + " MHz, " +
          base::note_text(c.power) + " W, Q " + base::note_text(c.q.inductor) + " (coils) and " +
          base::note_text(c.q.capacitor) + " (capacitors)\n" + "Feedpoint " +
@@ -176,8 +176,8 @@ std::string missing_lines(const model::Match& m) {
   return out;
 }
 
-std::string match_table(const model::Design& d, const model::Match& m, const MatchConditions& c,
-                        const std::vector<Offered>& offered) {
+std::string match_table(const model::BuiltDesign& d, const model::Match& m,
+                        const MatchConditions& c, const std::vector<Offered>& offered) {
   std::string out = heading(d, m, c);
   for (const Offered& o : offered) {
     out += "\n" + std::string(o.option.title) + "\n";
@@ -192,7 +192,7 @@ std::string match_table(const model::Design& d, const model::Match& m, const Mat
   return out + missing_lines(m) + "\n" + design_table(d);
 }
 
-std::string match_csv(const model::Design& d, const std::vector<Offered>& offered) {
+std::string match_csv(const model::BuiltDesign& d, const std::vector<Offered>& offered) {
   std::string keys = ",network,series-part,shunt-part";
   if (!offered.empty()) {
     for (const Figure& f : offered.front().figures) keys += "," + f.key;
@@ -209,7 +209,7 @@ std::string match_csv(const model::Design& d, const std::vector<Offered>& offere
   return out;
 }
 
-std::string match_json(const model::Design& d, const model::Match& m, const MatchConditions& c,
+std::string match_json(const model::BuiltDesign& d, const model::Match& m, const MatchConditions& c,
                        const std::vector<Offered>& offered) {
   nlohmann::ordered_json networks = nlohmann::ordered_json::array();
   for (const Offered& o : offered) {
@@ -236,7 +236,7 @@ std::string match_json(const model::Design& d, const model::Match& m, const Matc
 
 }  // namespace
 
-std::string match_output(Form form, const model::Design& d, const model::Match& m,
+std::string match_output(Form form, const model::BuiltDesign& d, const model::Match& m,
                          const MatchConditions& c) {
   const std::vector<Offered> offered = offered_networks(d, m, c);
   switch (form) {

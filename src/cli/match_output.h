@@ -14,6 +14,7 @@
 
 #include "cli/figures_output.h"
 #include "cli/output_form.h"
+#include "model/built_design.h"
 #include "model/design.h"
 #include "model/matching.h"
 
@@ -28,7 +29,7 @@ struct MatchConditions {
 
 // The rows of option `o` of match `m` of calculated design `d`, always the
 // same keys in the same order; a value is NaN where it does not apply.
-std::vector<Figure> match_rows(const model::Design& d, const model::Match& m,
+std::vector<Figure> match_rows(const model::BuiltDesign& d, const model::Match& m,
                                const model::MatchOption& o, const MatchConditions& c);
 
 // "inductor", "capacitor" or "none".
@@ -47,7 +48,7 @@ const char* match_reason(model::MatchKind kind);
 // The networks match `m` of calculated design `d` offers, under `c`, in
 // `form`: a table per network after a heading, then the design; a CSV row
 // per network; or JSON of the design with the networks under "match".
-std::string match_output(Form form, const model::Design& d, const model::Match& m,
+std::string match_output(Form form, const model::BuiltDesign& d, const model::Match& m,
                          const MatchConditions& c);
 
 }  // namespace cli

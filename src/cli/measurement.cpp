@@ -17,20 +17,20 @@ using base::note_text;
 
 constexpr model::Input kRG = model::Input::kRG;
 
-std::string below_message(double measured, const model::Design& d, double own) {
+std::string below_message(double measured, const model::BuiltDesign& d, double own) {
   return "--measured-r: " + base::note_text(measured) +
          " ohm is below the antenna's own resistance of " + base::note_text(own) +
          " ohm (radiation " + base::note_text(d.RR) + " + coil " + base::note_text(d.RIN) +
          " + conductors " + base::note_text(d.RW) + "): no ground loss explains it";
 }
 
-model::Design antenna_where_measured(const model::Design& d, std::optional<double> f) {
+model::BuiltDesign antenna_where_measured(const model::BuiltDesign& d, std::optional<double> f) {
   return f ? measured_antenna(d, *f) : d;
 }
 
 }  // namespace
 
-model::Design measured_antenna(const model::Design& d, double f) {
+model::BuiltDesign measured_antenna(const model::BuiltDesign& d, double f) {
   const model::MeasuredAntenna m = model::antenna_resonant_at(d, f);
   switch (m.fault) {
     case model::MeasuredFault::kNone:
@@ -49,7 +49,8 @@ model::Design measured_antenna(const model::Design& d, double f) {
 
 GroundFit fit_ground(model::Inputs given, double measured, std::optional<double> measured_freq) {
   given[kRG] = 0;
-  const model::Design without = antenna_where_measured(limited_design(given).design, measured_freq);
+  const model::BuiltDesign without =
+      antenna_where_measured(limited_design(given).design, measured_freq);
   const double own = model::own_resistance(without);
   if (std::isless(measured, own)) throw base::Refusal(below_message(measured, without, own));
   given[kRG] = std::isfinite(own) ? measured - own : std::numeric_limits<double>::quiet_NaN();

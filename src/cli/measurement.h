@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/held_design.h"
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace cli {
@@ -19,7 +20,7 @@ struct GroundFit {
   // The antenna where it was measured, with the ground loss found: the
   // design itself, or the design built with the coil that resonates it at
   // the measured frequency, evaluated there.
-  model::Design at_measurement;
+  model::BuiltDesign at_measurement;
 };
 
 // `given` holds the inputs in their own units; its ground loss is not used.
@@ -35,6 +36,6 @@ GroundFit fit_ground(model::Inputs given, double measured,
 // model::antenna_resonant_at(d, f), or a Refusal naming --measured-freq
 // when the antenna is taller than a quarter wave at f or no coil within a
 // factor of 4 of the design's turns resonates it there.
-model::Design measured_antenna(const model::Design& d, double f);
+model::BuiltDesign measured_antenna(const model::BuiltDesign& d, double f);
 
 }  // namespace cli

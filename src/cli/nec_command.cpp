@@ -79,7 +79,7 @@ nec::NecOptions nec_options(const NecTexts& texts) {
 }
 
 // The deck's model, or what the deck cannot model told as nec's.
-nec::NecModel deck_model(const model::Design& d, const nec::NecOptions& options) {
+nec::NecModel deck_model(const model::BuiltDesign& d, const nec::NecOptions& options) {
   try {
     return nec::nec_model(d, options);
   } catch (const base::Refusal& e) {

@@ -19,7 +19,7 @@ nlohmann::ordered_json wires_json(const nec::NecModel& m) {
   return wires;
 }
 
-std::string nec_json(const nec::NecModel& m, const model::Design& d, const std::string& deck) {
+std::string nec_json(const nec::NecModel& m, const model::BuiltDesign& d, const std::string& deck) {
   nlohmann::ordered_json doc = design_json(d);
   doc["nec"] = {{"ground-model", m.ground->name},
                 {"kernel", m.extended_kernel ? "extended" : "thin-wire"},
@@ -44,7 +44,7 @@ std::string nec_csv(const nec::NecModel& m) {
 
 }  // namespace
 
-std::string nec_output(Form form, const nec::NecModel& m, const model::Design& d,
+std::string nec_output(Form form, const nec::NecModel& m, const model::BuiltDesign& d,
                        const std::string& deck) {
   switch (form) {
     case Form::kTable:

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "cli/output_form.h"
+#include "model/built_design.h"
 #include "model/design.h"
 #include "nec/nec_deck.h"
 
 namespace cli {
 
 // Deck `m` of design `d`, whose text is `deck`, in `form`.
-std::string nec_output(Form form, const nec::NecModel& m, const model::Design& d,
+std::string nec_output(Form form, const nec::NecModel& m, const model::BuiltDesign& d,
                        const std::string& deck);
 
 }  // namespace cli

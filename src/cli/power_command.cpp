@@ -47,7 +47,7 @@ std::vector<Figure> power_rows(const model::PowerFigures& p) {
   };
 }
 
-std::string self_resonance_note(const model::Design& d) {
+std::string self_resonance_note(const model::BuiltDesign& d) {
   return "the coil works at " + base::note_text(d.F / d.FSELF) +
          " of its self-resonant frequency, above " + base::note_text(model::kSelfResonanceCaution) +
          ": the model loses accuracy, so take the coil's current and voltage as rough";
@@ -57,7 +57,7 @@ void run_power(const PowerTexts& texts, const CommandLine& line, CommandOutput& 
   const Form form = line.form();
   const double watts = parse_power(*texts.power);
   HeldDesign held = line.design();
-  const model::Design& d = held.design;
+  const model::BuiltDesign& d = held.design;
   const std::vector<Figure> rows = power_rows(model::power_figures(d, watts));
   output.notes(std::move(held.notes));
   if (std::isgreater(d.F, model::kSelfResonanceCaution * d.FSELF))

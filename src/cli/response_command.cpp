@@ -115,7 +115,7 @@ double checked_span(const Plan& p, const ResponseTexts& args, double F,
 // A note when the model has no figures at some of the frequencies, unless
 // the design itself has none (and its notes say so).
 std::optional<std::string> undefined_rows_note(const std::vector<model::ResponseRow>& rows,
-                                               const model::Design& d) {
+                                               const model::BuiltDesign& d) {
   if (!std::isfinite(d.RT)) return std::nullopt;
   const auto undefined = std::count_if(
       rows.begin(), rows.end(), [](const model::ResponseRow& row) { return std::isnan(row.R); });
@@ -156,7 +156,7 @@ void run_response(const ResponseTexts& args, const CommandLine& line, CommandOut
   const Plan plan = plan_of(args);
   const NetworkOption& named = chosen_network(args);
   HeldDesign held = line.design();
-  const model::Design& d = held.design;
+  const model::BuiltDesign& d = held.design;
   const model::MatchOption option = picked_option(model::match_design(d, plan.z0), named);
   ResponseReport r{d, named, option, plan.z0, 0, {}, model::response_summary(d, option, plan.z0)};
   r.span_khz = checked_span(plan, args, d.F, r.summary);

@@ -86,7 +86,7 @@ std::string summary_lines(const model::ResponseSummary& s) {
   return table_text(lines);
 }
 
-std::string title_lines(const model::Design& d, const NetworkOption& option, double z0) {
+std::string title_lines(const model::BuiltDesign& d, const NetworkOption& option, double z0) {
   return "Coil held as wound for " + base::note_text(d.F) + " MHz; SWR on " + base::note_text(z0) +
          " ohms, matched through the network designed there:\n" + std::string(option.title) +
          "\n\n";

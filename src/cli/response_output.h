@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/network_options.h"
+#include "model/built_design.h"
 #include "model/design.h"
 #include "model/matching.h"
 #include "model/response.h"
@@ -17,7 +18,7 @@ namespace cli {
 
 // A response as computed, for its output forms.
 struct ResponseReport {
-  const model::Design& d;
+  const model::BuiltDesign& d;
   const NetworkOption& network;  // the match the matched SWR goes through
   const model::MatchOption& match;
   double z0, span_khz;                   // ohm, kHz

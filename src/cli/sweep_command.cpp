@@ -113,7 +113,7 @@ std::string axis_title(std::string_view caption, std::string_view unit) {
 // for the SVG title (the inputs but VAR are the same in every row).
 struct ChartData {
   std::vector<double> x, y;
-  model::Design first;
+  model::BuiltDesign first;
 };
 
 ChartData chart_data(SweepRows& rows, SweepNotes& notes, const display::InputRow& var,

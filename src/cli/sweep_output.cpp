@@ -47,7 +47,7 @@ class TableWriter final : public SweepWriter {
     line_ += "\n";
     output_.write(line_);
   }
-  void row(const model::Design& d) override {
+  void row(const model::BuiltDesign& d) override {
     line_ = display::pad_left(base::shortest_text(display::input_value(d, var_.input)), var_width_);
     for (const auto& r : display::kResultRows) {
       const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
@@ -69,7 +69,7 @@ class TableWriter final : public SweepWriter {
 class CsvWriter final : public SweepWriter {
  public:
   explicit CsvWriter(CommandOutput& output) : output_(output) { output_.write(csv_header()); }
-  void row(const model::Design& d) override { output_.write(rows_.row(d)); }
+  void row(const model::BuiltDesign& d) override { output_.write(rows_.row(d)); }
   void end() override {}
 
  private:
@@ -85,7 +85,7 @@ class JsonWriter final : public SweepWriter {
         {"variable", variable}, {"from", s.from}, {"to", s.to}, {"step", s.step}};
     output_.write("{\n  \"sweep\": " + indented(json_body(sweep), 2, false) + ",\n  \"rows\": [\n");
   }
-  void row(const model::Design& d) override {
+  void row(const model::BuiltDesign& d) override {
     if (rows_++ > 0) output_.write(",\n");
     output_.write(indented(json_body(design_json(d)), 4, true));
   }

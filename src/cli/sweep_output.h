@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/sweep_values.h"
 #include "display/input_table.h"
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace cli {
@@ -19,7 +20,7 @@ class SweepWriter {
  public:
   virtual ~SweepWriter() = default;
   // Writes one row. Throws WriteFailed.
-  virtual void row(const model::Design& d) = 0;
+  virtual void row(const model::BuiltDesign& d) = 0;
   // Writes what follows the last row. Throws WriteFailed.
   virtual void end() = 0;
 };

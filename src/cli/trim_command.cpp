@@ -66,7 +66,7 @@ std::string trim_sentence(const model::TrimFit& t) {
          " the top section.";
 }
 
-std::vector<Figure> trim_rows(const model::TrimFit& t, const model::Design& d) {
+std::vector<Figure> trim_rows(const model::TrimFit& t, const model::BuiltDesign& d) {
   const std::string at = "kHz per turn added, at " + display::format_real(d.F, 0, 3) + " MHz";
   return {
       {"measured-freq", "Measured resonance", "MHz", 4, t.measured},
@@ -83,7 +83,7 @@ std::vector<Figure> trim_rows(const model::TrimFit& t, const model::Design& d) {
 
 std::vector<Figure> ground_rows(const GroundFit& fit) {
   using Repeat = Figure::Repeat;
-  const model::Design& d = fit.held.design;
+  const model::BuiltDesign& d = fit.held.design;
   return {
       {"measured-r", "Measured feedpoint resistance", "ohms, at the measured resonance", 2,
        fit.measured},
@@ -113,7 +113,7 @@ void run_trim(const TrimTexts& texts, const CommandLine& line, CommandOutput& ou
     held = held_design(require_all(inputs));
     measured_antenna(held.design, measured);  // refuses a frequency the model cannot reach
   }
-  const model::Design& d = held.design;
+  const model::BuiltDesign& d = held.design;
   const model::TrimFit t = model::fit_trim(d, measured);
   std::vector<Figure> rows = trim_rows(t, d);
   if (fit) {

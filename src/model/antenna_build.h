@@ -93,17 +93,29 @@ struct Hat {
   bool present() const { return spokes > 0; }
 };
 
+// The wire the coil is wound from, when it is given: the coil's length is
+// then found so that the model's wire is this one, from `shortest` (the
+// coil length's lower limit, mm) up to the antenna's height.
+struct GivenWire {
+  double dia = 0;       // mm; 0 when the coil length is an input
+  double shortest = 0;  // mm
+
+  bool given() const { return dia > 0; }
+};
+
 struct AntennaBuild {
   SectionList lower;  // from the base up to the coil
   SectionList upper;  // from the coil up to the top
   Hat hat;
   Metal conductor = Metal::kCopper;  // the sections and the hat
   Metal winding = Metal::kCopper;    // the coil's wire
+  GivenWire wire;
 
-  // One section each side, no hat, copper: the eight inputs alone.
+  // One section each side, no hat, copper, the coil's length given: the
+  // eight inputs alone.
   bool plain() const {
     return lower.uniform() && upper.uniform() && !hat.present() && conductor == Metal::kCopper &&
-           winding == Metal::kCopper;
+           winding == Metal::kCopper && !wire.given();
   }
 };
 

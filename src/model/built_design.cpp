@@ -301,7 +301,34 @@ double top_section_length(const BuiltDesign& d) {
   return u.uniform() ? d.L2 : d.built.upper_len[static_cast<std::size_t>(u.count - 1)];
 }
 
+namespace {
+
+// Finds the coil length for the build's wire and sets CL (NaN for none).
+CoilLengthFit fit_coil_to_wire(BuiltDesign& d) {
+  BuiltDesign probe = d;
+  probe.build.wire = {};
+  probe.CL = d.build.wire.shortest;
+  calculate(probe);  // the height as the calculation limits it
+  const double longest = std::nextafter(probe.HA * 1000, 0.0);
+  const CoilLengthFit fit =
+      coil_length_for_wire(probe, d.build.wire.dia, d.build.wire.shortest, longest);
+  d.CL = fit.CL;
+  return fit;
+}
+
+}  // namespace
+
 bool calculate_built(BuiltDesign& d) {
+  if (d.build.wire.given()) {
+    const CoilLengthFit fit = fit_coil_to_wire(d);
+    const bool lowered = calculate_extended(d);
+    d.built.shortest_wire = fit.shortest_wire;
+    d.built.longest_wire = fit.longest_wire;
+    if (std::isnan(fit.CL) && d.built.fault == BuildFault::kNone) {
+      d.built.fault = BuildFault::kNoCoilForWire;
+    }
+    return lowered;
+  }
   if (!d.build.plain()) return calculate_extended(d);
   const bool lowered = calculate(d);
   lay_out_sections(d);
@@ -353,6 +380,7 @@ CoilHeightFit sections_fit(const BuiltDesign& d) {
 CoilLengthFit coil_length_for_wire(const BuiltDesign& held, double wire_dia, double shortest,
                                    double longest) {
   BuiltDesign d = held;
+  d.build.wire = {};
   auto wire_with = [&](double CL) {
     d.CL = CL;
     calculate_built(d);

@@ -77,6 +77,7 @@ enum class BuildFault {
   kUpperDoesNotFit,  // the upper sections given are not shorter than L2
   kHatUndefined,     // the hat has no electrostatic solution
   kNeedsNoCoil,      // with the hat the required reactance is not positive
+  kNoCoilForWire,    // no coil length gives the model the wire given
 };
 
 // What the calculation of a built design derives beyond the Design's
@@ -97,6 +98,9 @@ struct BuiltFigures {
   double TIP = 0;   // the current into the hat over the feedpoint current
   double RHAT = 0;  // ohm: the hat wire's loss referred to the feedpoint, part of RW
   double REQ = 0;   // ohm: the reactance the coil presents, self-capacitance included
+  // With a wire given: the model's wires of the shortest and the longest
+  // coil searched (mm), which bound the wires a coil can have.
+  double shortest_wire = kUndefined, longest_wire = kUndefined;
   BuildFault fault = BuildFault::kNone;
 };
 
@@ -122,8 +126,11 @@ BuiltDesign built_design_with(const Inputs& in, const AntennaBuild& b);
 // conductors have sections.
 void take_section_diameters(BuiltDesign& d);
 
-// calculate for a plain build; otherwise calculate_extended. Returns
-// whether the height was lowered, as calculate does.
+// calculate for a plain build; otherwise calculate_extended. With a wire
+// given, the coil length CL is first found for it (coil_length_for_wire,
+// from the wire's shortest coil to the antenna's height); when there is
+// none CL and all that follows are NaN with the fault set. Returns whether
+// the height was lowered, as calculate does.
 bool calculate_built(BuiltDesign& d);
 
 // calculate, then every step of the build on top of it, for any build.
@@ -167,9 +174,10 @@ struct CoilHeightFit {
 CoilHeightFit sections_fit(const BuiltDesign& d);
 
 // The coil length (mm) between `shortest` and `longest` (0 < shortest <
-// longest) with which the calculated wire WIREDIA is `wire_dia` mm: the
-// shortest such coil, found to the last bits. Its CL is NaN when no coil in
-// the range has that wire; the wires of the ends of the range say why.
+// longest) with which the calculated wire WIREDIA of `held` (its build's
+// own wire not used) is `wire_dia` mm: the shortest such coil, found to the
+// last bits. Its CL is NaN when no coil in the range has that wire; the
+// wires of the ends of the range say why.
 struct CoilLengthFit {
   double CL = kUndefined;             // mm
   double shortest_wire = kUndefined;  // mm: WIREDIA with the shortest coil

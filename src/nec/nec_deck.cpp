@@ -20,13 +20,13 @@ namespace {
 
 constexpr std::size_t kCardWidth = 80;
 
-std::complex<double> coil_load(const model::Design& d, bool lossless) {
-  model::Design coil = d;
+std::complex<double> coil_load(const model::BuiltDesign& d, bool lossless) {
+  model::BuiltDesign coil = d;
   if (lossless) coil.RCOIL = 0;
   return model::coil_impedance(coil);
 }
 
-void check_design(const model::Design& d, std::complex<double> load) {
+void check_design(const model::BuiltDesign& d, std::complex<double> load) {
   if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
     throw base::Refusal("no deck for this design: the coil is as long as the antenna or longer");
   }
@@ -77,7 +77,7 @@ constexpr double kUniformSpread = 0.5;            // percent
 
 }  // namespace
 
-std::string accuracy_caution(const model::Design& d) {
+std::string accuracy_caution(const model::BuiltDesign& d) {
   if (d.DIA1 != d.DIA2) {
     return "NEC-2 handles steps in wire radius poorly: with lower-dia " + base::note_text(d.DIA1) +
            " mm and upper-dia " + base::note_text(d.DIA2) +
@@ -97,7 +97,7 @@ std::string ground_model_names() {
   return display::names_of(kGroundModels, ground_model_name);
 }
 
-NecModel nec_model(const model::Design& d, const NecOptions& options) {
+NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options) {
   NecModel m;
   m.coil_load = coil_load(d, options.lossless);
   check_design(d, m.coil_load);
@@ -147,7 +147,7 @@ void add_comment(std::string& deck, std::string_view text, int indent = 0) {
   deck += line + "\n";
 }
 
-void add_design_comments(std::string& deck, const model::Design& d) {
+void add_design_comments(std::string& deck, const model::BuiltDesign& d) {
   add_comment(deck, "Inputs");
   for (const auto& f : display::kInputRows) {
     add_comment(deck,
@@ -194,7 +194,7 @@ std::string part_comment(const NecModel& m, int tag) {
          (tag == kCoilTag ? ", loaded (LD 4)" : "");
 }
 
-std::string span_comment(const NecModel& m, const model::Design& d) {
+std::string span_comment(const NecModel& m, const model::BuiltDesign& d) {
   const NecWire* first = nullptr;
   const NecWire* last = nullptr;
   for (const NecWire& w : m.wires) {
@@ -214,7 +214,7 @@ std::string span_comment(const NecModel& m, const model::Design& d) {
   return text;
 }
 
-std::string ground_comment(const NecModel& m, const model::Design& d) {
+std::string ground_comment(const NecModel& m, const model::BuiltDesign& d) {
   if (m.ground->conductivity == 0) {
     return "ground: perfect (GN 1). The model's ground loss of " + base::note_text(d.RG) +
            " ohm is not in the deck: add it to NEC-2's feedpoint resistance to compare with "
@@ -229,7 +229,7 @@ std::string ground_comment(const NecModel& m, const model::Design& d) {
          "the model's ground input";
 }
 
-std::string deck_comments(const NecModel& m, const model::Design& d) {
+std::string deck_comments(const NecModel& m, const model::BuiltDesign& d) {
   std::string deck;
   add_comment(deck, "The deck");
   for (int tag : {kLowerTag, kCoilTag, kUpperTag}) {
@@ -339,7 +339,8 @@ std::string nec_cases_deck(const NecModel& m, const std::vector<NecCase>& cases,
   return deck;
 }
 
-std::string nec_deck_text(const NecModel& m, const model::Design& d, std::string_view program) {
+std::string nec_deck_text(const NecModel& m, const model::BuiltDesign& d,
+                          std::string_view program) {
   std::string comments;
   add_comment(comments, "Short coil-loaded vertical, base-fed, from " + std::string(program));
   add_design_comments(comments, d);

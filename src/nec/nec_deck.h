@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/built_design.h"
 #include "model/design.h"
 #include "nec/nec_mesh.h"
 
@@ -94,11 +95,11 @@ struct NecModel {
 // as long as the antenna or longer; a coil impedance the model cannot
 // evaluate). An empty `wires` when `options.level` is finer than the rules
 // allow.
-NecModel nec_model(const model::Design& d, const NecOptions& options);
+NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options);
 
 // The caution on NEC-2's accuracy for the kind of design `d` is (stepped or
 // uniform conductors), with the uncertainty measured for such designs.
-std::string accuracy_caution(const model::Design& d);
+std::string accuracy_caution(const model::BuiltDesign& d);
 
 // One case of a deck: the coil's load, the frequency, and whether the coil
 // and the conductors lose power.
@@ -117,6 +118,6 @@ std::string nec_cases_deck(const NecModel& m, const std::vector<NecCase>& cases,
 // The deck: comment cards with the inputs, the model's results, what the deck
 // holds and what NEC-2 users must know; then GW, GE, EK, GN, LD, EX, FR, XQ
 // and EN cards for the coil's own load at F.
-std::string nec_deck_text(const NecModel& m, const model::Design& d, std::string_view program);
+std::string nec_deck_text(const NecModel& m, const model::BuiltDesign& d, std::string_view program);
 
 }  // namespace nec

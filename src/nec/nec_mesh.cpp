@@ -26,7 +26,7 @@ struct Span {
 };
 
 // The radii of the span's `n` segments, from the bottom up.
-std::vector<double> span_radii(const model::Design& d, CoilRadius radius, int n) {
+std::vector<double> span_radii(const model::BuiltDesign& d, CoilRadius radius, int n) {
   const double lower = d.DIA1 / 2000, upper = d.DIA2 / 2000;
   std::vector<double> radii(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -48,14 +48,14 @@ std::vector<double> span_radii(const model::Design& d, CoilRadius radius, int n)
   return radii;
 }
 
-double largest_span_radius(const model::Design& d, CoilRadius radius) {
+double largest_span_radius(const model::BuiltDesign& d, CoilRadius radius) {
   const std::vector<double> r = span_radii(d, radius, 1);
   return radius == CoilRadius::kTapered ? std::max(d.DIA1, d.DIA2) / 2000 : r.front();
 }
 
 // The coil's own span, stretched to one shortest segment and merged with a
 // conductor too short for a segment of its own.
-Span loaded_span(const model::Design& d, CoilRadius radius, const Rules& rules) {
+Span loaded_span(const model::BuiltDesign& d, CoilRadius radius, const Rules& rules) {
   Span s{d.L1, d.L1 + d.CL / 1000};
   const double least = rules.shortest(largest_span_radius(d, radius));
   if (s.z_to - s.z_from < least) {
@@ -78,7 +78,7 @@ struct Cut {
   bool split;
 };
 
-bool span_fits(const model::Design& d, CoilRadius radius, const Span& s, int n,
+bool span_fits(const model::BuiltDesign& d, CoilRadius radius, const Span& s, int n,
                const Rules& rules) {
   const double length = (s.z_to - s.z_from) / n;
   for (double r : span_radii(d, radius, n)) {
@@ -135,7 +135,7 @@ std::vector<std::string> broken_rules(const std::vector<Segment>& segments, cons
   return out;
 }
 
-Mesh cut_mesh(const model::Design& d, CoilRadius radius, const Span& s, const Cut& cut,
+Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, const Cut& cut,
               const Rules& rules) {
   Mesh m;
   m.load_segments = cut.load_segments;
@@ -214,7 +214,7 @@ std::vector<double> graded_lengths(double length, double first, double longest) 
   return ideal;
 }
 
-Mesh nec_mesh(const model::Design& d, CoilRadius radius, int level, bool extended) {
+Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool extended) {
   const Rules rules{d.LAMBDA, extended ? kExtendedRadii : kThinWireRadii};
   const Span s = loaded_span(d, radius, rules);
   const double span = s.z_to - s.z_from;
@@ -234,7 +234,7 @@ Mesh nec_mesh(const model::Design& d, CoilRadius radius, int level, bool extende
   return m;
 }
 
-bool needs_extended_kernel(const model::Design& d, CoilRadius radius) {
+bool needs_extended_kernel(const model::BuiltDesign& d, CoilRadius radius) {
   if (!nec_mesh(d, radius, 0, false).broken.empty()) return true;
   for (int level = 1; level <= kMaxLevel; ++level) {
     const Mesh thin = nec_mesh(d, radius, level, false);

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace nec {
@@ -84,12 +85,12 @@ struct Mesh {
 // to kExtendedRadii radii (the deck then needs the extended kernel). An empty
 // mesh when `level` is finer than the rules allow; level 0 always has
 // segments, naming in `broken` any rule it cannot keep.
-Mesh nec_mesh(const model::Design& d, CoilRadius radius, int level, bool extended);
+Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool extended);
 
 // Whether the meshes of `d` with span radius `radius` use the extended
 // kernel: when the thin-wire rule cannot be kept at level 0, or lets the span
 // be split less often than the extended kernel's rule does.
-bool needs_extended_kernel(const model::Design& d, CoilRadius radius);
+bool needs_extended_kernel(const model::BuiltDesign& d, CoilRadius radius);
 
 // `metres` in millimetres as messages and deck comments quote lengths:
 // note_text's number, then " mm".

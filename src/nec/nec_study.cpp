@@ -30,7 +30,7 @@ void gather(std::vector<std::string>& into, const std::vector<std::string>& from
   for (const auto& w : from) add_once(into, w);
 }
 
-RepresentationAnswer other_answer(NecEngine& engine, const model::Design& d, CoilRadius radius,
+RepresentationAnswer other_answer(NecEngine& engine, const model::BuiltDesign& d, CoilRadius radius,
                                   int level, NecStudy& study) {
   for (int l = level; l >= 0; --l) {
     const NecModel m = nec_model(d, options_at(radius, l));
@@ -62,7 +62,7 @@ void summarise(NecStudy& s) {
 
 }  // namespace
 
-NecStudy nec_study(NecEngine& engine, const model::Design& d) {
+NecStudy nec_study(NecEngine& engine, const model::BuiltDesign& d) {
   if (!std::isgreater(model::coil_impedance(d).imag(), 0.0)) {
     throw base::Refusal("no NEC-2 check for this design: the model's coil is not inductive");
   }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/built_design.h"
 #include "model/design.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_tuning.h"
@@ -53,6 +54,6 @@ struct NecStudy {
 // The study of calculated design `d` with `engine`. Throws base::Refusal when
 // NEC-2 cannot model the design within its rules or the model's coil is not
 // inductive, EngineError when the engine fails.
-NecStudy nec_study(NecEngine& engine, const model::Design& d);
+NecStudy nec_study(NecEngine& engine, const model::BuiltDesign& d);
 
 }  // namespace nec

@@ -25,9 +25,9 @@ std::vector<NecResult> NecProbe::run(const std::vector<NecCase>& cases) {
   return out.cases;
 }
 
-model::Design coil_for_reactance(const model::Design& d, double A) {
-  model::Design coil = d;
-  model::design_from_reactance(coil, A);
+model::BuiltDesign coil_for_reactance(const model::BuiltDesign& d, double A) {
+  model::BuiltDesign coil = d;
+  model::built_design_from_reactance(coil, A);
   return coil;
 }
 
@@ -80,7 +80,7 @@ double rising_root(const std::function<std::vector<double>(const std::vector<dou
   return std::abs(seen[a]) < std::abs(seen[b]) ? a : b;
 }
 
-TunedCoil tune_coil(NecProbe& probe, const model::Design& d) {
+TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d) {
   const double model_reactance = model::coil_impedance(d).imag();
   const auto feed_reactance = [&](const std::vector<double>& As) {
     std::vector<NecCase> cases;

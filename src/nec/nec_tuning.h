@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/built_design.h"
 #include "model/design.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_engine.h"
@@ -38,7 +39,7 @@ class NecProbe {
 // The model's coil designed, as the model designs it (self-capacitance,
 // Wheeler's formula, wire, loss), to present reactance `A` ohm at F in
 // calculated design `d`: UHC, N, RCOIL and the rest follow from A.
-model::Design coil_for_reactance(const model::Design& d, double A);
+model::BuiltDesign coil_for_reactance(const model::BuiltDesign& d, double A);
 
 // The impedance (ohm) at `freq` MHz of the coil of calculated design `d`:
 // its inductance and self-capacitance as designed, its loss resistance
@@ -55,7 +56,7 @@ double rising_root(const std::function<std::vector<double>(const std::vector<dou
 
 struct TunedCoil {
   double reactance = NAN;         // ohm, the coil's reactance at resonance; NaN when none
-  model::Design coil;             // the model's coil for that reactance
+  model::BuiltDesign coil;        // the model's coil for that reactance
   std::complex<double> load;      // ohm, its impedance at F
   NecResult lossy{}, lossless{};  // NEC-2 with that coil, with and without loss
 };
@@ -65,7 +66,7 @@ inline constexpr double kResonanceTolerance = 0.01;
 
 // The coil of calculated design `d` tuned to resonance in NEC-2 with
 // `geometry`, searching reactances from 0.25 to 3 times the model's.
-TunedCoil tune_coil(NecProbe& probe, const model::Design& d);
+TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d);
 
 // The frequency (MHz) where NEC-2 with `geometry` and the coil of `d` as
 // designed is resonant, searched from 0.6 to 1.6 times F; NaN when none.

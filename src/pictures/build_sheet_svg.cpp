@@ -51,7 +51,7 @@ struct Heights {
   double coil_bottom, coil_mid, coil_top, top;
 };
 
-Heights checked_heights(const model::Design& d) {
+Heights checked_heights(const model::BuiltDesign& d) {
   if (!std::isfinite(d.HC)) {
     throw DrawingError("cannot draw the build sheet: the coil is as long as the antenna or longer");
   }
@@ -84,7 +84,7 @@ std::string ground_line(double x0, double x1, double y) {
   return out;
 }
 
-std::string elevation(const model::Design& d, const Heights& h) {
+std::string elevation(const model::BuiltDesign& d, const Heights& h) {
   const DrawingScale scale = scale_to_fit(d.HA * 1000, kGroundY - kElevationTop);
   const auto y_of = [&](double m) { return kGroundY - scale.on_paper(m * 1000); };
   const double lower_w = std::max(scale.on_paper(d.DIA1), kMinConductor);
@@ -124,7 +124,7 @@ std::string elevation(const model::Design& d, const Heights& h) {
 }
 
 // The turns as slanting lines across the coil, as a helix looks from the side.
-std::string turns(const model::Design& d, double left, double right, double top, double bottom,
+std::string turns(const model::BuiltDesign& d, double left, double right, double top, double bottom,
                   const DrawingScale& scale) {
   if (!std::isfinite(d.N) || d.N < 1) return "";
   const double wanted = std::round(d.N);
@@ -144,7 +144,7 @@ std::string turns(const model::Design& d, double left, double right, double top,
   return out;
 }
 
-std::string coil_detail(const model::Design& d) {
+std::string coil_detail(const model::BuiltDesign& d) {
   const double widest = std::max({d.CD, d.DIA1, d.DIA2});
   const DrawingScale scale{std::max(scale_to_fit(d.CL, kDetailHeight).denominator,
                                     scale_to_fit(widest, kDetailWidth).denominator)};
@@ -227,7 +227,7 @@ std::string figure_table(const BuildSheet& sheet) {
 
 }  // namespace
 
-std::string render_build_sheet_svg(const model::Design& d, const BuildSheet& sheet) {
+std::string render_build_sheet_svg(const model::BuiltDesign& d, const BuildSheet& sheet) {
   const Heights h = checked_heights(d);
   const std::string title = sheet.title.empty() ? "Build sheet: loaded vertical for " +
                                                       display::format_real(d.F, 0, 3) + " MHz"

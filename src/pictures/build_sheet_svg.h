@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace pictures {
@@ -41,6 +42,6 @@ struct BuildSheet {
 // Throws DrawingError (chart_axis.h) when the design has no shape to draw:
 // a coil as long as the antenna or longer (HC undefined), or a length or
 // diameter that is not finite and positive.
-std::string render_build_sheet_svg(const model::Design& d, const BuildSheet& sheet);
+std::string render_build_sheet_svg(const model::BuiltDesign& d, const BuildSheet& sheet);
 
 }  // namespace pictures

@@ -30,9 +30,14 @@ Winding winding_of(const WireSize* wire, double N) {
   return {wire, wire != nullptr ? wire->diameter : kUndefined, whole_turns(N)};
 }
 
-// The design redone with coil diameter `cd` (mm), nothing else changed.
-model::Design with_coil_dia(const model::Design& d, double cd) {
-  return model::design_for({d.HA, d.DIA1, d.DIA2, d.CL, cd, d.K, d.RG, d.F});
+// The design redone with coil diameter `cd` (mm), nothing else changed: the
+// coil keeps its length when it was found for a wire.
+model::BuiltDesign with_coil_dia(const model::BuiltDesign& d, double cd) {
+  model::BuiltDesign e = d;
+  e.CD = cd;
+  e.build.wire = {};
+  model::calculate_built(e);
+  return e;
 }
 
 std::string text(double value) {
@@ -44,7 +49,7 @@ std::string fixed(double value, int decimals) {
   return display::format_real(value, 0, decimals);
 }
 
-void lay_out_winding(BuildPlan& p, const model::Design& d) {
+void lay_out_winding(BuildPlan& p, const model::BuiltDesign& d) {
   const double dia = p.nearest.diameter, turns = p.nearest.turns;
   p.pitch = d.CL / turns;
   p.wire_to_pitch = dia / p.pitch;
@@ -55,7 +60,7 @@ void lay_out_winding(BuildPlan& p, const model::Design& d) {
   p.wire_to_buy = p.winding_wire + 2 * p.lead / 1000;
 }
 
-void redesign_for_next(BuildPlan& p, const model::Design& d, const NearestSizes& sizes) {
+void redesign_for_next(BuildPlan& p, const model::BuiltDesign& d, const NearestSizes& sizes) {
   p.next = winding_of(sizes.next, kUndefined);
   p.next_coil_dia = p.former + p.next.diameter;
   p.next_turns_exact =
@@ -63,7 +68,7 @@ void redesign_for_next(BuildPlan& p, const model::Design& d, const NearestSizes&
   p.next.turns = whole_turns(p.next_turns_exact);
 }
 
-void evaluate_built(BuildPlan& p, const model::Design& d) {
+void evaluate_built(BuildPlan& p, const model::BuiltDesign& d) {
   const model::FixedCoil coil = model::rewound_coil(d, p.nearest.turns, p.nearest.diameter);
   p.built_fself = coil.FSELF;
   p.resonance = model::resonance(d, coil);
@@ -77,7 +82,7 @@ void evaluate_built(BuildPlan& p, const model::Design& d) {
   p.expected_turns = -p.expected_shift / p.khz_per_turn;
 }
 
-void rate_power(BuildPlan& p, const model::Design& d, double watts) {
+void rate_power(BuildPlan& p, const model::BuiltDesign& d, double watts) {
   const model::PowerFigures f = model::power_figures(d, watts);
   p.power = watts;
   p.coil_voltage = f.coil_voltage;
@@ -86,7 +91,7 @@ void rate_power(BuildPlan& p, const model::Design& d, double watts) {
   p.coil_loss = f.in_coil;
 }
 
-void write_advice(BuildPlan& p, const model::Design& d) {
+void write_advice(BuildPlan& p, const model::BuiltDesign& d) {
   const std::string per_turn = fixed(std::fabs(p.khz_per_turn), 0) + " kHz";
   p.advice.push_back("Wind " + fixed(p.nearest.turns, 0) +
                      " turns for the design, then trim turns on the bench: the model asks for "
@@ -106,7 +111,7 @@ void write_advice(BuildPlan& p, const model::Design& d) {
       "--measured-freq MHZ.");
 }
 
-void warn_about_wire(BuildPlan& p, const model::Design& d, WireSystem system) {
+void warn_about_wire(BuildPlan& p, const model::BuiltDesign& d, WireSystem system) {
   if (p.tubing) {
     p.warnings.push_back("tubing: " + fixed(d.WIREDIA, 2) + " mm is thicker than " +
                          text(kTubingAbove) + " mm (gauge below 0): wind from copper tube" +
@@ -129,7 +134,7 @@ void warn_about_wire(BuildPlan& p, const model::Design& d, WireSystem system) {
   }
 }
 
-void warn_about_winding(BuildPlan& p, const model::Design& d) {
+void warn_about_winding(BuildPlan& p, const model::BuiltDesign& d) {
   const std::string turns =
       fixed(p.nearest.turns, 0) + " x " + text(p.nearest.diameter) + " mm turns";
   if (!(p.wire_to_pitch < 1)) {
@@ -149,7 +154,7 @@ void warn_about_winding(BuildPlan& p, const model::Design& d) {
   }
 }
 
-void warn_about_antenna(BuildPlan& p, const model::Design& d) {
+void warn_about_antenna(BuildPlan& p, const model::BuiltDesign& d) {
   const double ratio = d.F / p.built_fself;
   if (std::isgreater(ratio, model::kSelfResonanceCaution)) {
     p.warnings.push_back("the coil works at " + fixed(ratio, 2) +
@@ -174,13 +179,13 @@ std::string diameter_unit(const Winding& w, bool tubing) {
   return (tubing ? "mm outer diameter, " : "mm, ") + label;
 }
 
-std::string winding_fit(const BuildPlan& p, const model::Design& d) {
+std::string winding_fit(const BuildPlan& p, const model::BuiltDesign& d) {
   if (!std::isfinite(p.winding_length)) return "---";
   if (p.winding_length <= d.CL) return "fits";
   return p.wire_to_pitch < 1 ? "wound closer" : "does not fit";
 }
 
-BuildPlan plan_build(const model::Design& d, const BuildOptions& options) {
+BuildPlan plan_build(const model::BuiltDesign& d, const BuildOptions& options) {
   BuildPlan p;
   p.design_turns = d.N;
   p.tubing = std::isgreater(d.WIREDIA, kTubingAbove);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/built_design.h"
 #include "model/design.h"
 #include "workshop/wire_table.h"
 
@@ -82,11 +83,11 @@ std::string diameter_unit(const Winding& winding, bool tubing);
 // How the winding length at RATIO meets the coil length: "fits", "wound
 // closer" (a wire to pitch ratio above RATIO, below 1) or "does not fit";
 // "---" when undefined.
-std::string winding_fit(const BuildPlan& plan, const model::Design& d);
+std::string winding_fit(const BuildPlan& plan, const model::BuiltDesign& d);
 
 // The build of calculated design `d`. Undefined figures (a design the model
 // cannot evaluate, no resonance found) are NaN; a design without turns gets
 // no advice and no warnings.
-BuildPlan plan_build(const model::Design& d, const BuildOptions& options);
+BuildPlan plan_build(const model::BuiltDesign& d, const BuildOptions& options);
 
 }  // namespace workshop
