@@ -24,8 +24,10 @@ constexpr std::size_t kLibraryMessageBytes = 200;
 
 std::string input_help(const display::InputRow& field) {
   const std::string units = unit_list(field.dimension);
+  const bool conductor = field.input == model::Input::kDIA1 || field.input == model::Input::kDIA2;
   return std::string(field.caption) + ", " + std::string(field.unit_text) +
-         (units.empty() ? "" : " (units: " + units + ")");
+         (units.empty() ? "" : " (units: " + units + ")") +
+         (conductor ? std::string(kSectionsHelp) : "");
 }
 
 // An option whose text, the last one given, lands in `target`.
@@ -44,6 +46,16 @@ void add_shared_options(CLI::App& app, SharedOptions& shared) {
     add_text_option(app, "--" + std::string(field.option), shared.inputs[field.input],
                     input_help(field))
         ->type_name(plain ? "NUMBER" : "QUANTITY");
+  }
+  for (const BuildOption& o : kBuildOptions) {
+    std::optional<std::string>& text = shared.build.*o.text;
+    if (o.type_name.empty()) {
+      app.add_flag_callback(
+          "--" + std::string(o.name), [&text] { text = "true"; }, std::string(o.help));
+    } else {
+      add_text_option(app, "--" + std::string(o.name), text, std::string(o.help))
+          ->type_name(std::string(o.type_name));
+    }
   }
   add_text_option(app, "--from", shared.from_file,
                   "read the inputs from a JSON file as --json writes it; options override it")

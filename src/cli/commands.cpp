@@ -3,7 +3,9 @@
 #include "cli/commands.h"
 
 #include "base/refusal.h"
+#include "cli/held_design.h"
 #include "cli/input_file.h"
+#include "display/input_table.h"
 #include "display/result_table.h"
 
 namespace cli {
@@ -62,11 +64,30 @@ Form CommandLine::form() const {
 GivenInputs CommandLine::given() const {
   GivenInputs base;
   if (shared_.from_file) base = read_input_file(*shared_.from_file);
-  return override_with(base, shared_.inputs);
+  GivenInputs values = override_with(base, shared_.inputs);
+  if (build().wire.given()) values[model::Input::kCL] = coil_length_searched_from();
+  return values;
+}
+
+model::AntennaBuild CommandLine::build() const {
+  FileBuild file;
+  if (shared_.from_file) file = read_build_file(*shared_.from_file);
+  const InputTexts& line = shared_.inputs;
+  BuildTexts texts = merged(file.build, shared_.build);
+  if (line.CL) {
+    if (shared_.build.wire_dia) {
+      throw base::Refusal("--wire-dia finds the coil length: give it or --coil-length, not both");
+    }
+    texts.wire_dia.reset();  // the coil length on the command line over a file's wire
+  }
+  return parse_build(texts, line.DIA1 ? line.DIA1 : file.lower_dia,
+                     line.DIA2 ? line.DIA2 : file.upper_dia, coil_length_searched_from());
 }
 
 HeldDesign CommandLine::design(std::optional<model::Input> supplied) const {
-  return held_design(require_all(given(), supplied));
+  HeldDesign held = held_design(require_all(given(), supplied), build());
+  refuse_unbuildable(held.design);
+  return held;
 }
 
 std::string help_footer(const Command& command) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/build_options.h"
 #include "cli/given_inputs.h"
 #include "cli/held_design.h"
 #include "cli/output_form.h"
@@ -31,6 +32,7 @@ struct Surroundings {
 // The options every command shares, as typed.
 struct SharedOptions {
   InputTexts inputs;
+  BuildTexts build;
   std::optional<std::string> from_file;
   bool json = false;
   bool csv = false;
@@ -46,11 +48,19 @@ class CommandLine {
   Form form() const;
   // Whether the option of `input` was given on the command line.
   bool gave(model::Input input) const { return shared_.inputs[input].has_value(); }
-  // The inputs of --from, with the options over them.
+  // The inputs of --from, with the options over them. With a wire given
+  // (--wire-dia) the coil length is found, not given: it holds its lower
+  // limit, which the calculation starts its search from.
   GivenInputs given() const;
-  // The design of the given inputs, each required but `supplied` (which the
-  // command finds itself), held and calculated as the data screen does,
-  // with its notes. Throws Refusal naming every missing or wrong input.
+  // The build of --from and the options over it: the conductors' sections,
+  // the hat, the metals and the coil's wire. Throws Refusal for a build
+  // option that is wrong, or --wire-dia with --coil-length.
+  model::AntennaBuild build() const;
+  // The design of the given inputs and build, each input required but
+  // `supplied` (which the command finds itself), held and calculated as the
+  // data screen does, with its notes. Throws Refusal naming every missing or
+  // wrong input, sections that do not fit the conductor (with the lengths
+  // that would) and a wire that no coil has.
   HeldDesign design(std::optional<model::Input> supplied = std::nullopt) const;
   const Surroundings& surroundings() const { return surroundings_; }
 

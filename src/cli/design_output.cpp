@@ -11,6 +11,8 @@
 #include "cli/given_inputs.h"
 #include "cli/held_design.h"
 #include "cli/json_output.h"
+#include "cli/section_list.h"
+#include "display/build_table.h"
 #include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
@@ -22,6 +24,81 @@ namespace {
 constexpr int kCaptionWidth = 37;
 constexpr std::size_t kValueWidth = 8;
 
+// The lines of a conductor's sections in place of its diameter's line.
+void add_section_lines(std::vector<TableLine>& lines, const model::BuiltDesign& d, bool upper) {
+  const model::SectionList& list = upper ? d.build.upper : d.build.lower;
+  const auto& len = upper ? d.built.upper_len : d.built.lower_len;
+  const int decimals = display::input_row(model::Input::kDIA1).decimals;
+  for (int i = 0; i < list.count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const char* place = i == 0                ? (upper ? ", from the coil" : ", from the base")
+                        : i + 1 == list.count ? (upper ? ", to the top" : ", to the coil")
+                                              : "";
+    lines.push_back({std::string(upper ? "Upper" : "Lower") + " section " + std::to_string(i + 1),
+                     display::format_real(list.at[k].DIA, 0, decimals),
+                     "mm, " + display::format_real(len[k], 0, 3) + " m long" + place});
+  }
+}
+
+std::string input_unit(const model::BuiltDesign& d, const display::InputRow& field) {
+  if (field.input == model::Input::kCL && d.build.wire.given()) {
+    return "mm, found for " + base::note_text(d.build.wire.dia) + " mm wire";
+  }
+  return std::string(field.unit_text);
+}
+
+// The hat's line and the metals that are not copper.
+void add_build_lines(std::vector<TableLine>& lines, const model::BuiltDesign& d) {
+  const model::Hat& hat = d.build.hat;
+  if (hat.present()) {
+    lines.push_back({"Top hat spokes", std::to_string(hat.spokes),
+                     "of " + display::format_real(hat.length, 0, 3) + " m, " +
+                         base::note_text(hat.wire_dia) + " mm wire" +
+                         (hat.ring ? ", joined by a ring" : "")});
+  }
+  const struct {
+    const char* caption;
+    model::Metal metal;
+  } metals[] = {{"Conductor resistivity", d.build.conductor},
+                {"Coil wire resistivity", d.build.winding}};
+  for (const auto& m : metals) {
+    if (m.metal == model::Metal::kCopper) continue;
+    lines.push_back({m.caption,
+                     display::format_real(display::resistivity_micro_ohm_cm(m.metal), 0, 2),
+                     "micro-ohm cm, " + std::string(display::name_of(m.metal))});
+  }
+}
+
+// The build's keys and values for CSV, in the order of its header.
+struct BuildColumn {
+  std::string key;
+  std::string text;
+};
+
+std::string quoted(const std::string& text) {
+  return text.find(',') == std::string::npos ? text : "\"" + text + "\"";
+}
+
+std::vector<BuildColumn> build_columns(const model::BuiltDesign& d) {
+  const model::AntennaBuild& b = d.build;
+  const auto number = [](double v) { return base::shortest_text(v); };
+  std::vector<BuildColumn> c = {
+      {"lower-sections", b.lower.uniform() ? "" : quoted(sections_text(b.lower))},
+      {"upper-sections", b.upper.uniform() ? "" : quoted(sections_text(b.upper))},
+      {"hat-spokes", b.hat.present() ? std::to_string(b.hat.spokes) : "0"},
+      {"hat-length", b.hat.present() ? number(b.hat.length) : ""},
+      {"hat-wire-dia", b.hat.present() ? number(b.hat.wire_dia) : ""},
+      {"hat-ring", b.hat.ring ? "true" : "false"},
+      {"conductor", std::string(display::name_of(b.conductor))},
+      {"coil-wire", std::string(display::name_of(b.winding))},
+      {"wire-dia-given", b.wire.given() ? number(b.wire.dia) : ""},
+  };
+  for (const auto& r : display::kBuildResultRows) {
+    c.push_back({std::string(r.key), r.applies(d) ? number(r.value(d)) : ""});
+  }
+  return c;
+}
+
 }  // namespace
 
 nlohmann::ordered_json json_number(double value) {
@@ -32,12 +109,29 @@ nlohmann::ordered_json json_number(double value) {
 std::vector<TableLine> design_lines(const model::BuiltDesign& d) {
   std::vector<TableLine> lines;
   for (const auto& field : display::kInputRows) {
+    if (field.input == model::Input::kDIA1 && !d.build.lower.uniform()) {
+      add_section_lines(lines, d, false);
+      continue;
+    }
+    if (field.input == model::Input::kDIA2 && !d.build.upper.uniform()) {
+      add_section_lines(lines, d, true);
+      continue;
+    }
     lines.push_back({std::string(field.caption),
                      display::format_real(display::input_value(d, field.input), 0, field.decimals),
-                     std::string(field.unit_text)});
+                     input_unit(d, field)});
   }
+  add_build_lines(lines, d);
   for (const auto& r : display::kResultRows) {
     if (display::gap_before(r)) lines.push_back({});
+    lines.push_back({std::string(r.caption), display::format_real(r.value(d), 0, r.decimals),
+                     std::string(r.unit_text)});
+  }
+  bool first = true;
+  for (const auto& r : display::kBuildResultRows) {
+    if (!r.applies(d)) continue;
+    if (first) lines.push_back({});
+    first = false;
     lines.push_back({std::string(r.caption), display::format_real(r.value(d), 0, r.decimals),
                      std::string(r.unit_text)});
   }
@@ -75,6 +169,13 @@ std::string csv_header() {
   return line + "\n";
 }
 
+std::string csv_header(const model::BuiltDesign& d) {
+  if (d.build.plain()) return csv_header();
+  std::string extra;
+  for (const BuildColumn& c : build_columns(d)) extra += "," + c.key;
+  return extended(csv_header(), extra);
+}
+
 const std::string& CsvRows::row(const model::BuiltDesign& d) {
   line_.clear();
   for (const auto& field : display::kInputRows) {
@@ -94,6 +195,11 @@ const std::string& CsvRows::row(const model::BuiltDesign& d) {
     base::append_shortest(line_, r.value(d));
     line_ += &r == &display::kResultRows.back() ? '\n' : ',';
   }
+  if (!d.build.plain()) {
+    line_.pop_back();
+    for (const BuildColumn& c : build_columns(d)) line_ += "," + c.text;
+    line_ += '\n';
+  }
   return line_;
 }
 
@@ -106,15 +212,59 @@ std::string extended(std::string line, std::string_view extra) {
   return line;
 }
 
+namespace {
+
+// The build's inputs as an input file reads them back, and its results.
+void add_build_json(nlohmann::ordered_json& inputs, nlohmann::ordered_json& results,
+                    const model::BuiltDesign& d) {
+  const model::AntennaBuild& b = d.build;
+  if (!b.lower.uniform()) inputs["lower-dia"] = sections_text(b.lower);
+  if (!b.upper.uniform()) inputs["upper-dia"] = sections_text(b.upper);
+  if (b.hat.present()) {
+    inputs["hat-spokes"] = b.hat.spokes;
+    inputs["hat-length"] = b.hat.length;
+    inputs["hat-wire-dia"] = b.hat.wire_dia;
+    inputs["hat-ring"] = b.hat.ring;
+  }
+  inputs["conductor"] = display::name_of(b.conductor);
+  inputs["coil-wire"] = display::name_of(b.winding);
+  if (b.wire.given()) inputs["wire-dia"] = b.wire.dia;
+  for (const auto& r : display::kBuildResultRows) {
+    if (r.applies(d)) results[std::string(r.key)] = json_number(r.value(d));
+  }
+}
+
+// Each conductor's sections as laid out: diameter (mm) and length (m).
+nlohmann::ordered_json sections_json(const model::BuiltDesign& d) {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  for (bool upper : {false, true}) {
+    const model::SectionList& list = upper ? d.build.upper : d.build.lower;
+    const auto& len = upper ? d.built.upper_len : d.built.lower_len;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    const int count = list.uniform() ? 1 : list.count;
+    for (int i = 0; i < count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const double dia = list.uniform() ? (upper ? d.DIA2 : d.DIA1) : list.at[k].DIA;
+      rows.push_back({{"dia", json_number(dia)}, {"length", json_number(len[k])}});
+    }
+    doc[upper ? "upper" : "lower"] = std::move(rows);
+  }
+  return doc;
+}
+
+}  // namespace
+
 nlohmann::ordered_json design_json(const model::BuiltDesign& d) {
   nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
   for (const auto& field : display::kInputRows)
     inputs[std::string(field.option)] = json_number(display::input_value(d, field.input));
   nlohmann::ordered_json results = nlohmann::ordered_json::object();
   for (const auto& r : display::kResultRows) results[std::string(r.key)] = json_number(r.value(d));
+  if (!d.build.plain()) add_build_json(inputs, results, d);
   nlohmann::ordered_json doc;
   doc["inputs"] = std::move(inputs);
   doc["results"] = std::move(results);
+  if (!d.build.plain()) doc["sections"] = sections_json(d);
   const std::vector<std::string> warnings = result_warnings(d);
   if (!warnings.empty()) doc["warnings"] = warnings;
   return doc;
@@ -129,7 +279,7 @@ std::string design_output(Form form, const model::BuiltDesign& d) {
     case Form::kTable:
       break;
     case Form::kCsv:
-      return csv_header() + csv_row(d);
+      return csv_header(d) + csv_row(d);
     case Form::kJson:
       return json_text(design_json(d));
   }

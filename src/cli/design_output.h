@@ -43,6 +43,10 @@ std::string design_table(const model::BuiltDesign& d);
 
 // The column names: the eight inputs, then the sixteen results.
 std::string csv_header();
+// The same for design `d`: with a build that is not plain, then the build's
+// columns (its sections as lists, the hat, the metals, the wire and the
+// results it adds), which csv_row gives it too.
+std::string csv_header(const model::BuiltDesign& d);
 // The values of `d` in the columns of csv_header(); "---" when undefined.
 std::string csv_row(const model::BuiltDesign& d);
 // `line`, which ends in a line end, with `extra` put before the line end:

@@ -28,7 +28,7 @@ std::string figures_csv(const std::vector<Figure>& figures, const model::BuiltDe
     keys += "," + std::string(f.key);
     values += "," + base::shortest_text(f.value);
   }
-  return extended(csv_header(), keys) + extended(csv_row(d), values);
+  return extended(csv_header(d), keys) + extended(csv_row(d), values);
 }
 
 std::string figures_json(const std::vector<Figure>& figures, const model::BuiltDesign& d,

@@ -3,6 +3,7 @@
 #include "cli/given_inputs.h"
 
 #include "base/refusal.h"
+#include "cli/section_list.h"
 
 namespace cli {
 
@@ -14,11 +15,20 @@ double parse_input(const display::InputRow& field, std::string_view text, std::s
   return value;
 }
 
+double parse_conductor_input(const display::InputRow& field, std::string_view text,
+                             std::string_view what) {
+  const bool conductor = field.input == model::Input::kDIA1 || field.input == model::Input::kDIA2;
+  if (conductor && is_section_list(text)) {
+    return coil_side_dia(parse_sections(text, what), field.input == model::Input::kDIA2);
+  }
+  return parse_input(field, text, what);
+}
+
 GivenInputs override_with(GivenInputs base, const InputTexts& texts) {
   for (const auto& field : display::kInputRows) {
     const std::optional<std::string>& text = texts[field.input];
     if (!text) continue;
-    base[field.input] = parse_input(field, *text, "--" + std::string(field.option));
+    base[field.input] = parse_conductor_input(field, *text, "--" + std::string(field.option));
   }
   return base;
 }

@@ -26,6 +26,12 @@ using InputTexts = model::InputSet<std::optional<std::string>>;
 // data screen stores it as typed). Throws base::Refusal naming `what`.
 double parse_input(const display::InputRow& field, std::string_view text, std::string_view what);
 
+// parse_input, except that --lower-dia and --upper-dia may list sections
+// (cli/section_list.h): then their value is the diameter of the section
+// that meets the coil, as typed.
+double parse_conductor_input(const display::InputRow& field, std::string_view text,
+                             std::string_view what);
+
 // `base` with every given text parsed over it (the command line overrides a
 // file). Throws base::Refusal for a text that is not a fitting quantity.
 GivenInputs override_with(GivenInputs base, const InputTexts& texts);

@@ -66,7 +66,8 @@ void run_ground(const GroundTexts& texts, const CommandLine& line, CommandOutput
       parse_quantity(*texts.measured_r, display::Dimension::kOhms, "--measured-r");
   std::optional<double> measured_freq;
   if (texts.measured_freq) measured_freq = parse_measured_freq(*texts.measured_freq);
-  GroundFit fit = fit_ground(require_all(line.given(), model::Input::kRG), measured, measured_freq);
+  GroundFit fit = fit_ground(require_all(line.given(), model::Input::kRG), measured, measured_freq,
+                             line.build());
   const std::vector<Figure> rows = ground_rows(fit, measured_freq.has_value());
   if (line.gave(model::Input::kRG)) {
     output.note("--ground is not used: ground finds it from --measured-r");

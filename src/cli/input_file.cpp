@@ -31,7 +31,7 @@ constexpr std::size_t kParseMessageBytes = 160;
 
 // A member of "inputs" as the file gives it.
 struct Member {
-  enum class Kind { kNumber, kString, kOther };
+  enum class Kind { kNumber, kString, kBool, kOther };
   std::string key;
   Kind kind = Kind::kOther;
   std::string text;  // the number's or the string's text; a flat stand-in for others
@@ -43,7 +43,7 @@ class InputsReader final : public nlohmann::json_sax<Json> {
  public:
   bool null() override { return scalar(Member::Kind::kOther, "null"); }
   bool boolean(bool value) override {
-    return scalar(Member::Kind::kOther, value ? "true" : "false");
+    return scalar(Member::Kind::kBool, value ? "true" : "false");
   }
   bool number_integer(number_integer_t value) override {
     return scalar(Member::Kind::kNumber, std::to_string(value));
@@ -97,7 +97,7 @@ class InputsReader final : public nlohmann::json_sax<Json> {
       if (members_[i].key == name) current_ = i;
     }
     if (current_ < members_.size()) return;
-    if (display::find_input(name) == nullptr) {
+    if (display::find_input(name) == nullptr && find_build_option(name) == nullptr) {
       if (has_unknown_) {
         current_ = kNone;
         return;
@@ -180,11 +180,22 @@ std::string member_place(std::string_view source, std::string_view key) {
 
 double member_value(const Member& m, const display::InputRow& field, std::string_view source) {
   const std::string where = member_place(source, field.option);
-  if (m.kind == Member::Kind::kOther) {
+  if (m.kind == Member::Kind::kOther || m.kind == Member::Kind::kBool) {
     throw base::Refusal(where, m.text, "is not a number");
   }
-  return parse_input(field, m.text, where);
+  return parse_conductor_input(field, m.text, where);
 }
+
+// The members of the file's "inputs", its shape checked.
+InputsReader read_members(std::string_view json_text, std::string_view source) {
+  InputsReader reader;
+  if (!Json::sax_parse(json_text.begin(), json_text.end(), &reader)) stopped(reader, source);
+  if (!reader.top_is_object() || !reader.has_inputs()) fail(source, "has no \"inputs\" object");
+  return reader;
+}
+
+// The file read whole, or a Refusal.
+std::string file_text(const std::string& path);
 
 std::string error_text(int error) {
   return std::string("cannot be read: ") + std::strerror(error);
@@ -193,11 +204,10 @@ std::string error_text(int error) {
 }  // namespace
 
 GivenInputs parse_input_json(std::string_view json_text, std::string_view source) {
-  InputsReader reader;
-  if (!Json::sax_parse(json_text.begin(), json_text.end(), &reader)) stopped(reader, source);
-  if (!reader.top_is_object() || !reader.has_inputs()) fail(source, "has no \"inputs\" object");
+  const InputsReader reader = read_members(json_text, source);
   GivenInputs values;
   for (const Member& m : reader.members()) {
+    if (find_build_option(m.key) != nullptr) continue;  // parse_build_json's
     const display::InputRow* field = display::find_input(m.key);
     if (field == nullptr) {
       fail(source, "has an unknown input \"" + base::excerpt(m.key) + "\" (use " +
@@ -208,7 +218,40 @@ GivenInputs parse_input_json(std::string_view json_text, std::string_view source
   return values;
 }
 
+FileBuild parse_build_json(std::string_view json_text, std::string_view source) {
+  const InputsReader reader = read_members(json_text, source);
+  FileBuild file;
+  for (const Member& m : reader.members()) {
+    const display::InputRow* field = display::find_input(m.key);
+    if (field != nullptr && m.kind == Member::Kind::kString) {
+      if (field->input == model::Input::kDIA1) file.lower_dia = m.text;
+      if (field->input == model::Input::kDIA2) file.upper_dia = m.text;
+    }
+    const BuildOption* option = find_build_option(m.key);
+    if (option == nullptr) continue;
+    const bool flag = option->type_name.empty();
+    const bool fits = flag ? m.kind == Member::Kind::kBool || m.kind == Member::Kind::kString
+                           : m.kind == Member::Kind::kNumber || m.kind == Member::Kind::kString;
+    if (!fits) {
+      throw base::Refusal(member_place(source, m.key), m.text,
+                          flag ? "is not true or false" : "is not a number or a string");
+    }
+    file.build.*option->text = m.text;
+  }
+  return file;
+}
+
+FileBuild read_build_file(const std::string& path) {
+  return parse_build_json(file_text(path), path);
+}
+
 GivenInputs read_input_file(const std::string& path) {
+  return parse_input_json(file_text(path), path);
+}
+
+namespace {
+
+std::string file_text(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail(path, error_text(errno));
   std::string text(kMaxInputFileBytes + 1, '\0');
@@ -228,7 +271,9 @@ GivenInputs read_input_file(const std::string& path) {
                    " MiB: not an input file");
   }
   text.resize(filled);
-  return parse_input_json(text, path);
+  return text;
 }
+
+}  // namespace
 
 }  // namespace cli

@@ -10,12 +10,17 @@
 // string as the option's text. A file is read up to kMaxInputFileBytes and
 // its arrays and objects nest kMaxInputDepth levels at most; a bigger or
 // deeper file is refused.
+//
+// The same "inputs" object may hold the build's options (cli/build_options.h)
+// by their names, "hat-ring" as true or false, and "lower-dia" and
+// "upper-dia" as a list of sections in a string.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "cli/build_options.h"
 #include "cli/given_inputs.h"
 
 namespace cli {
@@ -30,5 +35,14 @@ GivenInputs read_input_file(const std::string& path);
 
 // The same from JSON text already read; `source` names it in messages.
 GivenInputs parse_input_json(std::string_view json_text, std::string_view source);
+
+// The build's options that `path` gives, as texts, and the conductors'
+// texts when they are strings (lists of sections among them).
+struct FileBuild {
+  BuildTexts build;
+  std::optional<std::string> lower_dia, upper_dia;
+};
+FileBuild read_build_file(const std::string& path);
+FileBuild parse_build_json(std::string_view json_text, std::string_view source);
 
 }  // namespace cli

@@ -197,7 +197,7 @@ std::string match_csv(const model::BuiltDesign& d, const std::vector<Offered>& o
   if (!offered.empty()) {
     for (const Figure& f : offered.front().figures) keys += "," + f.key;
   }
-  std::string out = extended(csv_header(), keys);
+  std::string out = extended(csv_header(d), keys);
   const std::string design = csv_row(d);
   for (const Offered& o : offered) {
     std::string values = "," + std::string(o.option.name) + "," +

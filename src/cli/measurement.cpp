@@ -47,14 +47,17 @@ model::BuiltDesign measured_antenna(const model::BuiltDesign& d, double f) {
   return m.design;
 }
 
-GroundFit fit_ground(model::Inputs given, double measured, std::optional<double> measured_freq) {
+GroundFit fit_ground(model::Inputs given, double measured, std::optional<double> measured_freq,
+                     const model::AntennaBuild& build) {
   given[kRG] = 0;
-  const model::BuiltDesign without =
-      antenna_where_measured(limited_design(given).design, measured_freq);
+  const HeldDesign limited = limited_design(given, build);
+  refuse_unbuildable(limited.design);
+  const model::BuiltDesign without = antenna_where_measured(limited.design, measured_freq);
   const double own = model::own_resistance(without);
   if (std::isless(measured, own)) throw base::Refusal(below_message(measured, without, own));
   given[kRG] = std::isfinite(own) ? measured - own : std::numeric_limits<double>::quiet_NaN();
-  GroundFit fit{measured, own, held_design(given), {}};
+  GroundFit fit{measured, own, held_design(given, build), {}};
+  refuse_unbuildable(fit.held.design);
   fit.at_measurement = antenna_where_measured(fit.held.design, measured_freq);
   return fit;
 }

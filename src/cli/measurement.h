@@ -31,7 +31,8 @@ struct GroundFit {
 // model cannot evaluate the design, the ground loss and all that follows
 // are NaN.
 GroundFit fit_ground(model::Inputs given, double measured,
-                     std::optional<double> measured_freq = std::nullopt);
+                     std::optional<double> measured_freq = std::nullopt,
+                     const model::AntennaBuild& build = {});
 
 // model::antenna_resonant_at(d, f), or a Refusal naming --measured-freq
 // when the antenna is taller than a quarter wave at f or no coil within a

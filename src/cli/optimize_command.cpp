@@ -296,11 +296,18 @@ void run_optimize(const OptimizeTexts& args, const CommandLine& line, CommandOut
   asked.length_given = args.max_coil_length.has_value();
   asked.dia_given = args.max_coil_dia.has_value();
   GivenInputs given = line.given();
+  const model::AntennaBuild build = line.build();
   // The searched inputs are the search's own; any value in range holds unchanged.
   for (Input input : asked.varied) {
+    refuse_varying_built(input, build, "--vary");
     given[input] = *display::input_row(input).typed.lower;
   }
-  HeldDesign held = limited_design(require_all(given));
+  HeldDesign held = limited_design(require_all(given), build);
+  if (varies(asked.varied, Input::kK)) {
+    const display::Limits& k = display::input_row(Input::kK).typed;
+    const std::string fit = coil_height_fit_note(held.design, *k.lower, *k.upper);
+    if (!fit.empty()) held.notes.push_back(fit + "; the search keeps within them");
+  }
   std::vector<std::string> unused = unused_notes(line, asked.varied);
   if (asked.varied == std::vector<Input>{Input::kK}) {
     optimize_height(form, std::move(held), std::move(unused), output);

@@ -75,13 +75,18 @@ SweepRange sweep_range(const SweepArgs& s, const display::InputRow& var) {
 class SweepRows {
  public:
   SweepRows(const CommandLine& line, const display::InputRow& var, const SweepRange& range)
-      : var_(var), range_(range), given_(require_all(line.given(), var.input)) {}
+      : var_(var),
+        range_(range),
+        build_(line.build()),
+        given_(require_all(line.given(), var.input)) {
+    refuse_varying_built(var.input, build_, "sweep");
+  }
   std::int64_t size() const { return range_.size(); }
   double value(std::int64_t i) const { return range_[i]; }
   // The design with VAR at `value`.
   HeldDesign at_value(double value) {
     given_[var_.input] = value;
-    return held_design(given_);
+    return held_design(given_, build_);
   }
   HeldDesign at(std::int64_t i) { return at_value(range_[i]); }
   // VAR's text as calculated in row `i`.
@@ -92,6 +97,7 @@ class SweepRows {
  private:
   const display::InputRow& var_;
   const SweepRange& range_;
+  model::AntennaBuild build_;
   model::Inputs given_;
 };
 
@@ -207,6 +213,11 @@ void run_sweep(const SweepArgs& s, const CommandLine& line, CommandOutput& outpu
     writer->end();
   }
   output.notes(notes.lines(var.option, var.unit));
+  if (var.input == model::Input::kK) {
+    const double a = range[0], b = range[range.size() - 1];
+    const std::string fit = coil_height_fit_note(rows.at(0).design, std::min(a, b), std::max(a, b));
+    if (!fit.empty()) output.note(fit);
+  }
 }
 
 CommandRun declare_sweep(Arguments& arguments) {

@@ -68,13 +68,19 @@ class TableWriter final : public SweepWriter {
 
 class CsvWriter final : public SweepWriter {
  public:
-  explicit CsvWriter(CommandOutput& output) : output_(output) { output_.write(csv_header()); }
-  void row(const model::BuiltDesign& d) override { output_.write(rows_.row(d)); }
+  explicit CsvWriter(CommandOutput& output) : output_(output) {}
+  // The header goes with the first row: a build adds its columns.
+  void row(const model::BuiltDesign& d) override {
+    if (first_) output_.write(csv_header(d));
+    first_ = false;
+    output_.write(rows_.row(d));
+  }
   void end() override {}
 
  private:
   CommandOutput& output_;
   CsvRows rows_;
+  bool first_ = true;
 };
 
 class JsonWriter final : public SweepWriter {

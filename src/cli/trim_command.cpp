@@ -107,10 +107,10 @@ void run_trim(const TrimTexts& texts, const CommandLine& line, CommandOutput& ou
   HeldDesign held;
   if (r_text) {
     const double r = parse_quantity(*r_text, display::Dimension::kOhms, "--measured-r");
-    fit = fit_ground(require_all(inputs, model::Input::kRG), r, measured);
+    fit = fit_ground(require_all(inputs, model::Input::kRG), r, measured, line.build());
     held = fit->held;
   } else {
-    held = held_design(require_all(inputs));
+    held = line.design();
     measured_antenna(held.design, measured);  // refuses a frequency the model cannot reach
   }
   const model::BuiltDesign& d = held.design;
