@@ -24,11 +24,43 @@ struct Section {
   std::vector<Figure> rows;
 };
 
+// The sections to cut and the hat, when the build has them.
+Section conductor_section(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
+  Section s{"Conductors to cut", {}};
+  for (const workshop::Cut& c : p.cuts) {
+    const bool last = &c == &p.cuts.back() || (!c.upper && (&c + 1)->upper);
+    const std::string side = c.upper ? "upper" : "lower";
+    const std::string place = c.number == 1 ? (c.upper ? ", from the coil" : ", from the base")
+                              : last        ? (c.upper ? ", to the top" : ", to the coil")
+                                            : "";
+    s.rows.push_back(
+        {side + "-section-" + std::to_string(c.number),
+         std::string(c.upper ? "Upper" : "Lower") + " section " + std::to_string(c.number),
+         "metres of " + display::format_real(c.dia, 0, 1) + " mm" + place, 3, c.length});
+  }
+  const model::Hat& hat = d.build.hat;
+  if (hat.present()) {
+    const std::string wire = display::format_real(hat.wire_dia, 0, 1) + " mm wire";
+    s.rows.push_back({"hat-spoke", "Each hat spoke",
+                      "metres of " + wire + ", " + std::to_string(hat.spokes) +
+                          " of them, from the mast's surface",
+                      3, p.spoke_cut});
+    Figure ring{"hat-ring", "Hat ring", "metres of " + wire + ", joining the tips", 3, p.ring};
+    ring.applies = hat.ring;
+    s.rows.push_back(ring);
+    s.rows.push_back({"hat-wire", "Hat wire to buy", "metres, spokes and ring", 2, p.hat_wire});
+  }
+  return s;
+}
+
 Section winding_section(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
   const std::string fit = workshop::winding_fit(p, d);
+  Figure found{"coil-length-found", "Coil length to wind", "mm, found for the wire given", 1, d.CL};
+  found.applies = d.build.wire.given();
   return {
       "Coil to wind",
       {
+          found,
           {"design-turns", "Turns in the design", "turns, as calculated", 2, p.design_turns},
           {"turns", "Whole turns to wind", "turns", 0, p.nearest.turns},
           {"wire-dia", p.tubing ? "Standard tube" : "Standard wire",
@@ -89,7 +121,10 @@ Section power_section(const workshop::BuildPlan& p) {
 }
 
 std::vector<Section> build_sections(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
-  return {winding_section(p, d), next_section(p), antenna_section(p, d), power_section(p)};
+  std::vector<Section> sections = {winding_section(p, d), next_section(p), antenna_section(p, d),
+                                   power_section(p)};
+  if (!p.cuts.empty()) sections.insert(sections.begin(), conductor_section(p, d));
+  return sections;
 }
 
 // A heading and its lines, indented, then an empty line; nothing for no lines.
@@ -106,6 +141,7 @@ std::string build_table(const std::vector<Section>& sections, const workshop::Bu
   for (const Section& s : sections) {
     out += s.title + "\n";
     for (const Figure& f : s.rows) {
+      if (!f.applies) continue;
       out += table_line(f.caption, display::format_real(f.value, 0, f.decimals), f.unit);
     }
     out += "\n";

@@ -54,11 +54,45 @@ std::vector<pictures::BuildFigure> antenna_figures(const workshop::BuildPlan& p,
   };
 }
 
+// The sections to cut, one line for each conductor, and the hat.
+std::vector<pictures::BuildFigure> conductor_figures(const workshop::BuildPlan& p,
+                                                     const model::BuiltDesign& d) {
+  std::vector<pictures::BuildFigure> out;
+  for (const bool upper : {false, true}) {
+    std::string cuts;
+    double first = 0;
+    for (const workshop::Cut& c : p.cuts) {
+      if (c.upper != upper) continue;
+      if (cuts.empty()) {
+        first = c.length;
+        cuts = "m of " + fixed(c.dia, 1) + " mm";
+      } else {
+        cuts += ", " + fixed(c.length, 3) + " m of " + fixed(c.dia, 1) + " mm";
+      }
+    }
+    if (cuts.empty()) continue;
+    out.push_back({upper ? "Upper conductor, from the coil" : "Lower conductor, from the base",
+                   fixed(first, 3), cuts});
+  }
+  const model::Hat& hat = d.build.hat;
+  if (hat.present()) {
+    out.push_back({"Hat spokes, each", fixed(p.spoke_cut, 3),
+                   "m of " + fixed(hat.wire_dia, 1) + " mm wire from the mast, " +
+                       std::to_string(hat.spokes) + " of them" +
+                       (hat.ring ? "; ring " + fixed(p.ring, 3) + " m" : "")});
+  }
+  if (d.build.wire.given()) {
+    out.push_back({"Coil length to wind", fixed(d.CL, 1), "mm, found for the wire given"});
+  }
+  return out;
+}
+
 }  // namespace
 
 pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model::BuiltDesign& d) {
   pictures::BuildSheet sheet;
-  sheet.figures = winding_figures(plan, d);
+  sheet.figures = conductor_figures(plan, d);
+  for (auto& f : winding_figures(plan, d)) sheet.figures.push_back(std::move(f));
   for (auto& f : antenna_figures(plan, d)) sheet.figures.push_back(std::move(f));
   sheet.warnings = plan.advice;
   sheet.warnings.insert(sheet.warnings.end(), plan.warnings.begin(), plan.warnings.end());

@@ -84,21 +84,79 @@ std::string ground_line(double x0, double x1, double y) {
   return out;
 }
 
+// One piece of conductor as drawn: a uniform conductor, or one section.
+struct Piece {
+  double from, to, dia;  // m above the base, mm
+  std::string id;        // of its rectangle
+  std::vector<std::string> label;
+};
+
+// The conductors' pieces from the base up.
+std::vector<Piece> pieces(const model::BuiltDesign& d, const Heights& h) {
+  std::vector<Piece> out;
+  for (const bool upper : {false, true}) {
+    const model::SectionList& list = upper ? d.build.upper : d.build.lower;
+    const char* side = upper ? "upper" : "lower";
+    double z = upper ? h.coil_top : 0;
+    if (list.uniform()) {
+      const double dia = upper ? d.DIA2 : d.DIA1;
+      out.push_back({z,
+                     upper ? h.top : h.coil_bottom,
+                     dia,
+                     std::string(side) + "-conductor",
+                     {std::string(side) + " conductor", "dia. " + millimetres(dia)}});
+      continue;
+    }
+    const auto& len = upper ? d.built.upper_len : d.built.lower_len;
+    for (int i = 0; i < list.count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const double next = i + 1 == list.count ? (upper ? h.top : h.coil_bottom) : z + len[k];
+      const std::string name = std::string(side) + " section " + std::to_string(i + 1);
+      out.push_back({z,
+                     next,
+                     list.at[k].DIA,
+                     std::string(side) + "-section-" + std::to_string(i + 1),
+                     {name, "dia. " + millimetres(list.at[k].DIA) + ", " + metres(len[k])}});
+      z = next;
+    }
+  }
+  return out;
+}
+
+// The room beside the axis for the hat's spokes, each side (mm of paper).
+constexpr double kHatRoom = 17;
+
 std::string elevation(const model::BuiltDesign& d, const Heights& h) {
-  const DrawingScale scale = scale_to_fit(d.HA * 1000, kGroundY - kElevationTop);
+  const model::Hat& hat = d.build.hat;
+  DrawingScale scale = scale_to_fit(d.HA * 1000, kGroundY - kElevationTop);
+  if (hat.present()) {
+    scale.denominator =
+        std::max(scale.denominator, scale_to_fit(hat.length * 1000, kHatRoom).denominator);
+  }
   const auto y_of = [&](double m) { return kGroundY - scale.on_paper(m * 1000); };
-  const double lower_w = std::max(scale.on_paper(d.DIA1), kMinConductor);
-  const double upper_w = std::max(scale.on_paper(d.DIA2), kMinConductor);
+  const std::vector<Piece> drawn = pieces(d, h);
+  const double upper_w = std::max(scale.on_paper(drawn.back().dia), kMinConductor);
   const double coil_w = scale.on_paper(d.CD);
   const double x = kElevationAxis;
 
   std::string out = bold_text(kMargin, 33, "Elevation", kHeadFont);
   out +=
       svg_text(kMargin, 38, "scale " + scale.text(), kTextFont).set("id", "elevation-scale").str();
-  out +=
-      column(x, lower_w, y_of(h.coil_bottom), kGroundY, kMetal).set("id", "lower-conductor").str();
-  out +=
-      column(x, upper_w, y_of(h.top), y_of(h.coil_top), kMetal).set("id", "upper-conductor").str();
+  std::vector<Callout> labels;
+  for (const Piece& p : drawn) {
+    const double w = std::max(scale.on_paper(p.dia), kMinConductor);
+    out += column(x, w, y_of(p.to), y_of(p.from), kMetal).set("id", p.id).str();
+    labels.push_back({{x + w / 2 + 0.3, (y_of(p.to) + y_of(p.from)) / 2}, p.label});
+  }
+  if (hat.present()) {
+    const double span = scale.on_paper(hat.length * 1000);
+    const double wire = std::max(scale.on_paper(hat.wire_dia), kMinConductor / 2);
+    out +=
+        svg_line(x - span, y_of(h.top), x + span, y_of(h.top), kMetal, wire).set("id", "hat").str();
+    labels.push_back({{x + span, y_of(h.top)},
+                      {"hat: " + std::to_string(hat.spokes) + " spokes of " + metres(hat.length),
+                       hat.ring ? "ring at their tips" : "no ring"}});
+  }
   out +=
       column(x, coil_w, y_of(h.coil_top), y_of(h.coil_bottom), kCoilFill).set("id", "coil").str();
   out += ground_line(kMargin + 4, 70, kGroundY);
@@ -110,15 +168,17 @@ std::string elevation(const model::BuiltDesign& d, const Heights& h) {
                         metres(h.top) + " overall", kTextFont);
 
   const double coil_edge = x + coil_w / 2 + 0.3;
-  const std::vector<Callout> callouts = {
-      {{x + upper_w / 2 + 0.3, (y_of(h.coil_top) + top_y) / 2},
-       {"upper conductor", "dia. " + millimetres(d.DIA2)}},
-      {{coil_edge, y_of(h.coil_top)}, {"coil top " + metres(h.coil_top)}},
-      {{coil_edge, y_of(h.coil_mid)}, {"coil midpoint " + metres(h.coil_mid)}},
-      {{coil_edge, y_of(h.coil_bottom)}, {"coil bottom " + metres(h.coil_bottom)}},
-      {{x + lower_w / 2 + 0.3, (y_of(h.coil_bottom) + kGroundY) / 2},
-       {"lower conductor", "dia. " + millimetres(d.DIA1)}},
-  };
+  std::vector<Callout> callouts;
+  for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+    if (it->anchor.y > y_of(h.coil_top)) continue;  // the upper pieces, from the top down
+    callouts.push_back(*it);
+  }
+  callouts.push_back({{coil_edge, y_of(h.coil_top)}, {"coil top " + metres(h.coil_top)}});
+  callouts.push_back({{coil_edge, y_of(h.coil_mid)}, {"coil midpoint " + metres(h.coil_mid)}});
+  callouts.push_back({{coil_edge, y_of(h.coil_bottom)}, {"coil bottom " + metres(h.coil_bottom)}});
+  for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+    if (it->anchor.y > y_of(h.coil_top)) callouts.push_back(*it);
+  }
   out += callout_column(callouts, kElevationCalloutX, kTextFont, kElevationTop - 3, kGroundY - 2);
   return out;
 }

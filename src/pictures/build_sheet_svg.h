@@ -37,7 +37,10 @@ struct BuildSheet {
 // Elements for readers of the file: the elevation's <line id="ground">,
 // <rect id="lower-conductor">, <rect id="coil">, <rect id="upper-conductor">
 // and <text id="elevation-scale">; the detail's <rect id="detail-coil"> and
-// <text id="detail-scale">.
+// <text id="detail-scale">. A conductor of sections is drawn as its
+// <rect id="lower-section-1"> (from the base), <rect id="upper-section-1">
+// (from the coil) and so on, each to scale; a hat as <line id="hat"> across
+// the top, as long as two spokes, the scale small enough for it to fit.
 //
 // Throws DrawingError (chart_axis.h) when the design has no shape to draw:
 // a coil as long as the antenna or longer (HC undefined), or a length or

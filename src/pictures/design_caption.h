@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/built_design.h"
 #include "model/design.h"
 #include "model/inputs.h"
 
@@ -16,5 +17,11 @@ namespace pictures {
 // is left out. An input that is not finite shows as "---".
 std::string design_caption(const model::Design& d,
                            std::optional<model::Input> varied = std::nullopt);
+
+// The same for a built design: a conductor of sections by their diameters
+// from the base or the coil up ("upper-dia 12.0/8.0/5.0 mm"), a coil length
+// found for a wire with that wire, then the hat and the metals that are not
+// copper.
+std::string design_caption(const model::BuiltDesign& d);
 
 }  // namespace pictures

@@ -5,6 +5,7 @@
 // the fixed-coil evaluation of the design with those turns and that wire.
 #include "workshop/build_plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,6 +50,41 @@ std::string fixed(double value, int decimals) {
   return display::format_real(value, 0, decimals);
 }
 
+// The diameters of the antenna's conductors, base to top.
+std::vector<double> diameters(const model::BuiltDesign& d) {
+  std::vector<double> out;
+  for (const bool upper : {false, true}) {
+    const model::SectionList& list = upper ? d.build.upper : d.build.lower;
+    if (list.uniform()) out.push_back(upper ? d.DIA2 : d.DIA1);
+    for (int i = 0; i < list.count; ++i) out.push_back(list.at[static_cast<std::size_t>(i)].DIA);
+  }
+  return out;
+}
+
+void lay_out_conductors(BuildPlan& p, const model::BuiltDesign& d) {
+  const std::vector<double> dias = diameters(d);
+  p.uniform = std::all_of(dias.begin(), dias.end(), [&](double x) { return x == dias.front(); });
+  p.spoke_cut = p.ring = p.hat_wire = kUndefined;
+  const model::AntennaBuild& b = d.build;
+  const bool sectioned = !b.lower.uniform() || !b.upper.uniform();
+  if (!sectioned && !b.hat.present()) return;
+  for (const bool upper : {false, true}) {
+    const model::SectionList& list = upper ? b.upper : b.lower;
+    const auto& len = upper ? d.built.upper_len : d.built.lower_len;
+    const int count = list.uniform() ? 1 : list.count;
+    for (int i = 0; i < count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const double dia = list.uniform() ? (upper ? d.DIA2 : d.DIA1) : list.at[k].DIA;
+      p.cuts.push_back({upper, i + 1, dia, len[k]});
+    }
+  }
+  if (!b.hat.present()) return;
+  const double mast = p.cuts.back().dia / 2000;
+  p.spoke_cut = b.hat.length - mast;
+  p.ring = b.hat.ring ? 2 * std::numbers::pi * b.hat.length : kUndefined;
+  p.hat_wire = b.hat.spokes * p.spoke_cut + (b.hat.ring ? p.ring : 0);
+}
+
 void lay_out_winding(BuildPlan& p, const model::BuiltDesign& d) {
   const double dia = p.nearest.diameter, turns = p.nearest.turns;
   p.pitch = d.CL / turns;
@@ -77,7 +113,6 @@ void evaluate_built(BuildPlan& p, const model::BuiltDesign& d) {
   p.feed_r = at.RT;
   p.efficiency = at.EFF1 * 100;
   p.khz_per_turn = model::resonance_khz_per_turn(d);
-  p.uniform = d.DIA1 == d.DIA2;
   p.expected_shift = kResonanceBias * d.F * 1000;
   p.expected_turns = -p.expected_shift / p.khz_per_turn;
 }
@@ -100,8 +135,14 @@ void write_advice(BuildPlan& p, const model::BuiltDesign& d) {
                      text(100 * kInductanceBias) + " % too much inductance, resonance about " +
                      text(-100 * kResonanceBias) + " % low.");
   if (!p.uniform) {
-    p.advice.push_back("With the step in conductor diameter here (" + text(d.DIA1) + " to " +
-                       text(d.DIA2) + " mm) NEC-2 itself is unreliable: no better figure.");
+    const std::vector<double> dias = diameters(d);
+    std::string steps;
+    for (double dia : dias) steps += (steps.empty() ? "" : ", ") + text(dia);
+    const bool two = dias.size() == 2;
+    p.advice.push_back(std::string("With the ") + (two ? "step" : "steps") +
+                       " in conductor diameter here (" +
+                       (two ? text(dias[0]) + " to " + text(dias[1]) : steps) +
+                       " mm) NEC-2 itself is unreliable: no better figure.");
   }
   p.advice.push_back(text(-100 * kResonanceBias) + " % low is " + fixed(-p.expected_shift, 0) +
                      " kHz here: about " + fixed(std::fabs(p.expected_turns), 1) +
@@ -194,6 +235,7 @@ BuildPlan plan_build(const model::BuiltDesign& d, const BuildOptions& options) {
   p.beyond_table = sizes.beyond;
   p.nearest = winding_of(sizes.nearest, d.N);
   p.lead = options.lead;
+  lay_out_conductors(p, d);
   lay_out_winding(p, d);
   redesign_for_next(p, d, sizes);
   evaluate_built(p, d);

@@ -30,6 +30,16 @@ struct BuildOptions {
   double power = 100;  // W into the feedpoint, 0 or more
 };
 
+// One section of a conductor to cut: its diameter and the length the
+// antenna shows of it (an overlap where tubes slide into each other comes
+// on top).
+struct Cut {
+  bool upper = false;  // above the coil
+  int number = 1;      // 1 from the base (below the coil) or from the coil (above)
+  double dia = 0;      // mm
+  double length = 0;   // m
+};
+
 // One way to wind the coil: the wire and the whole turns.
 struct Winding {
   const WireSize* wire = nullptr;  // null when there is no size to choose
@@ -38,6 +48,15 @@ struct Winding {
 };
 
 struct BuildPlan {
+  // The conductors: every section, the base's first, when the build has
+  // sections or a hat; none for the eight inputs alone.
+  std::vector<Cut> cuts;
+  // The hat: each spoke from the mast's surface to its tip, the ring
+  // joining the tips, and the hat's wire for them all; NaN without a hat
+  // (the ring without a ring).
+  double spoke_cut = 0;  // m
+  double ring = 0;       // m
+  double hat_wire = 0;   // m
   // The design, as calculated; every figure below belongs to it.
   double design_turns = 0;    // N, unrounded
   bool tubing = false;        // WIREDIA above kTubingAbove: wound from tube
@@ -62,7 +81,7 @@ struct BuildPlan {
   double efficiency = 0;      // percent at that resonance
   double built_fself = 0;     // MHz: self-resonance of the built coil
   double khz_per_turn = 0;    // at the design, per turn added (negative)
-  bool uniform = false;       // the same conductor diameter below and above
+  bool uniform = false;       // one conductor diameter throughout
   double expected_shift = 0;  // kHz that the model's bias moves the resonance
   double expected_turns = 0;  // turns to add against that shift (negative: remove)
   // At the power, once trimmed to the design frequency.
@@ -87,7 +106,8 @@ std::string winding_fit(const BuildPlan& plan, const model::BuiltDesign& d);
 
 // The build of calculated design `d`. Undefined figures (a design the model
 // cannot evaluate, no resonance found) are NaN; a design without turns gets
-// no advice and no warnings.
+// no advice and no warnings. With a coil length found for a wire given, the
+// nearest wire is that wire's size.
 BuildPlan plan_build(const model::BuiltDesign& d, const BuildOptions& options);
 
 }  // namespace workshop
