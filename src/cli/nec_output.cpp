@@ -1,5 +1,7 @@
 #include "cli/nec_output.h"
 
+#include <algorithm>
+
 #include "base/number_text.h"
 #include "cli/json_output.h"
 
@@ -9,12 +11,16 @@ namespace {
 nlohmann::ordered_json wires_json(const nec::NecModel& m) {
   nlohmann::ordered_json wires = nlohmann::ordered_json::array();
   for (const nec::NecWire& w : m.wires) {
-    wires.push_back({{"tag", w.tag},
-                     {"part", part_name(w.part)},
-                     {"z-from", w.z_from},
-                     {"z-to", w.z_to},
-                     {"radius", w.radius},
-                     {"segments", w.segments}});
+    nlohmann::ordered_json wire = {{"tag", w.tag},       {"part", part_name(w.part)},
+                                   {"z-from", w.z_from}, {"z-to", w.z_to},
+                                   {"radius", w.radius}, {"segments", w.segments}};
+    if (w.horizontal()) {
+      wire["x-from"] = w.x_from;
+      wire["y-from"] = w.y_from;
+      wire["x-to"] = w.x_to;
+      wire["y-to"] = w.y_to;
+    }
+    wires.push_back(std::move(wire));
   }
   return wires;
 }
@@ -32,12 +38,21 @@ std::string nec_json(const nec::NecModel& m, const model::BuiltDesign& d, const 
   return json_text(doc);
 }
 
+// The hat's wires run across the top: their ends off the axis are columns
+// of their own.
 std::string nec_csv(const nec::NecModel& m) {
-  std::string out = "tag,part,z-from,z-to,radius,segments\n";
+  const bool hat = std::any_of(m.wires.begin(), m.wires.end(),
+                               [](const nec::NecWire& w) { return w.horizontal(); });
+  std::string out = "tag,part,z-from,z-to,radius,segments";
+  out += hat ? ",x-from,y-from,x-to,y-to\n" : "\n";
   for (const nec::NecWire& w : m.wires) {
     out += std::to_string(w.tag) + "," + std::string(part_name(w.part)) + "," +
            base::shortest_text(w.z_from) + "," + base::shortest_text(w.z_to) + "," +
-           base::shortest_text(w.radius) + "," + std::to_string(w.segments) + "\n";
+           base::shortest_text(w.radius) + "," + std::to_string(w.segments);
+    if (hat) {
+      for (double v : {w.x_from, w.y_from, w.x_to, w.y_to}) out += "," + base::shortest_text(v);
+    }
+    out += "\n";
   }
   return out;
 }

@@ -10,6 +10,7 @@
 #include "base/number_text.h"
 #include "base/refusal.h"
 #include "cli/given_inputs.h"
+#include "display/build_table.h"
 #include "display/input_table.h"
 #include "display/named_rows.h"
 #include "display/result_table.h"
@@ -35,34 +36,55 @@ void check_design(const model::BuiltDesign& d, std::complex<double> load) {
   }
 }
 
-int tag_of(Part p) {
-  switch (p) {
-    case Part::kLower:
-      return kLowerTag;
-    case Part::kLoad:
-      return kCoilTag;
-    case Part::kUpper:
-      break;
+// The tags of a design's parts: 1, 2 and 3 for the lower conductor's base
+// section, the coil and the upper conductor's first section, then the
+// other sections, the hat's spokes and its ring.
+struct Tags {
+  int lower_sections, upper_sections;
+  int of(Part p, int section) const {
+    switch (p) {
+      case Part::kLower:
+        return section == 0 ? kLowerTag : kUpperTag + section;
+      case Part::kLoad:
+        return kCoilTag;
+      case Part::kUpper:
+        return section == 0 ? kUpperTag : kUpperTag + (lower_sections - 1) + section;
+      case Part::kSpoke:
+        return kUpperTag + lower_sections + upper_sections - 1;
+      case Part::kRing:
+        break;
+    }
+    return kUpperTag + lower_sections + upper_sections;
   }
-  return kUpperTag;
+};
+
+Tags tags_of(const model::BuiltDesign& d) {
+  return {d.build.lower.uniform() ? 1 : d.build.lower.count,
+          d.build.upper.uniform() ? 1 : d.build.upper.count};
 }
 
-bool same_run(const NecWire& w, const Segment& s) {
+bool same_run(const NecWire& w, const Segment& s, const Tags& tags) {
   const double length = (w.z_to - w.z_from) / w.segments;
-  return w.tag == tag_of(s.part) && w.radius == s.radius &&
+  return w.tag == tags.of(s.part, s.section) && w.radius == s.radius &&
          std::abs((s.z_to - s.z_from) - length) <= kGrain * length;
 }
 
-// Runs of equal segments of one part as one wire each.
-std::vector<NecWire> wires_of(const Mesh& mesh) {
+// Runs of equal segments of one part as one wire each, then the hat's runs.
+std::vector<NecWire> wires_of(const Mesh& mesh, const model::BuiltDesign& d) {
+  const Tags tags = tags_of(d);
   std::vector<NecWire> wires;
   for (const Segment& s : mesh.segments) {
-    if (!wires.empty() && same_run(wires.back(), s)) {
+    if (!wires.empty() && same_run(wires.back(), s, tags)) {
       wires.back().z_to = s.z_to;
       ++wires.back().segments;
     } else {
-      wires.push_back({tag_of(s.part), s.part, s.z_from, s.z_to, s.radius, 1});
+      wires.push_back(
+          {tags.of(s.part, s.section), s.part, s.z_from, s.z_to, s.radius, 1, s.section});
     }
+  }
+  for (const HatRun& r : mesh.hat) {
+    wires.push_back(
+        {tags.of(r.part, 0), r.part, d.HA, d.HA, r.radius, r.segments, 0, r.x1, r.y1, r.x2, r.y2});
   }
   return wires;
 }
@@ -77,7 +99,28 @@ constexpr double kUniformSpread = 0.5;            // percent
 
 }  // namespace
 
+bool stepped(const model::BuiltDesign& d) {
+  double first = d.build.lower.uniform() ? d.DIA1 : d.build.lower.at[0].DIA;
+  for (const bool upper : {false, true}) {
+    const model::SectionList& list = upper ? d.build.upper : d.build.lower;
+    if (list.uniform() && (upper ? d.DIA2 : d.DIA1) != first) return true;
+    for (int i = 0; i < list.count; ++i) {
+      if (list.at[static_cast<std::size_t>(i)].DIA != first) return true;
+    }
+  }
+  return false;
+}
+
 std::string accuracy_caution(const model::BuiltDesign& d) {
+  if (!d.build.plain() && stepped(d)) {
+    return "NEC-2 handles steps in wire radius poorly: with the conductors' sections here, in the "
+           "stepped designs measured its tuned coil reactance moved by up to " +
+           base::note_text(kStepRefinementSpread) +
+           " % when the segments were halved and by up to " +
+           base::note_text(kStepRepresentationSpread) +
+           " % when the coil's span took either conductor's radius instead of the graded one; "
+           "quendral-calc check gives this design's figures";
+  }
   if (d.DIA1 != d.DIA2) {
     return "NEC-2 handles steps in wire radius poorly: with lower-dia " + base::note_text(d.DIA1) +
            " mm and upper-dia " + base::note_text(d.DIA2) +
@@ -102,6 +145,7 @@ NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options) {
   m.coil_load = coil_load(d, options.lossless);
   check_design(d, m.coil_load);
   m.copper = !options.lossless;
+  m.conductivity = model::conductivity(d.build.conductor);
   m.ground = options.ground;
   m.coil_radius = options.coil_radius;
   m.extended_kernel = needs_extended_kernel(d, options.coil_radius);
@@ -112,17 +156,32 @@ NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options) {
     m.level = mesh.segments.empty() ? 0 : 1;
   }
   if (mesh.segments.empty()) mesh = nec_mesh(d, options.coil_radius, m.level, m.extended_kernel);
-  m.wires = wires_of(mesh);
+  m.wires = wires_of(mesh, d);
   m.load_segments = mesh.load_segments;
   m.load_split = mesh.load_split;
   if (!m.wires.empty()) m.source_tag = m.wires.front().tag;
   m.broken = mesh.broken;
   m.cautions = m.broken;
-  if (d.DIA1 != d.DIA2) m.cautions.push_back(accuracy_caution(d));
+  if (stepped(d)) m.cautions.push_back(accuracy_caution(d));
   return m;
 }
 
 namespace {
+
+// The tags of the model's wires, ascending, each once.
+std::vector<int> tags_in(const NecModel& m) {
+  std::vector<int> tags;
+  for (const NecWire& w : m.wires) tags.push_back(w.tag);
+  std::sort(tags.begin(), tags.end());
+  tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+  return tags;
+}
+
+// Whether `part` has sections of other tags than `tag`.
+bool sections_above(const NecModel& m, int tag, Part part) {
+  return std::any_of(m.wires.begin(), m.wires.end(),
+                     [&](const NecWire& w) { return w.part == part && w.tag != tag; });
+}
 
 // `text` as CM cards of at most kCardWidth characters, broken at blanks;
 // continuation lines are indented by two more blanks than the first.
@@ -147,14 +206,55 @@ void add_comment(std::string& deck, std::string_view text, int indent = 0) {
   deck += line + "\n";
 }
 
+// "25 mm for 0.6 m, 16 mm": the sections of a conductor.
+std::string sections_comment(const model::SectionList& list) {
+  std::string text;
+  for (int i = 0; i < list.count; ++i) {
+    const model::Section& s = list.at[static_cast<std::size_t>(i)];
+    text += (i > 0 ? ", " : "") + base::note_text(s.DIA) + " mm";
+    if (i + 1 < list.count) text += " for " + base::note_text(s.LEN) + " m";
+  }
+  return text + " (the last the rest)";
+}
+
+// The build's inputs beyond the eight, when there are any.
+void add_build_comments(std::string& deck, const model::BuiltDesign& d) {
+  const model::AntennaBuild& b = d.build;
+  if (b.plain()) return;
+  const model::Hat& hat = b.hat;
+  if (hat.present()) {
+    add_comment(deck,
+                "hat " + std::to_string(hat.spokes) + " spokes of " + base::note_text(hat.length) +
+                    " m, wire " + base::note_text(hat.wire_dia) + " mm" +
+                    (hat.ring ? ", joined by a ring" : ""),
+                2);
+  }
+  add_comment(deck,
+              "conductors " + std::string(display::name_of(b.conductor)) + ", coil wire " +
+                  std::string(display::name_of(b.winding)),
+              2);
+  if (b.wire.given()) {
+    add_comment(deck,
+                "wire-dia " + base::note_text(b.wire.dia) + " mm: the coil length found for it", 2);
+  }
+}
+
 void add_design_comments(std::string& deck, const model::BuiltDesign& d) {
   add_comment(deck, "Inputs");
   for (const auto& f : display::kInputRows) {
+    const model::SectionList* list = f.input == model::Input::kDIA1   ? &d.build.lower
+                                     : f.input == model::Input::kDIA2 ? &d.build.upper
+                                                                      : nullptr;
+    if (list != nullptr && !list->uniform()) {
+      add_comment(deck, std::string(f.option) + " " + sections_comment(*list), 2);
+      continue;
+    }
     add_comment(deck,
                 std::string(f.option) + " " + base::note_text(display::input_value(d, f.input)) +
                     " " + std::string(f.unit),
                 2);
   }
+  add_build_comments(deck, d);
   add_comment(deck, "Results of the transmission-line model");
   for (const auto& r : display::kResultRows) {
     const bool unit = !r.short_unit.empty() && r.short_unit != r.key;
@@ -165,14 +265,38 @@ void add_design_comments(std::string& deck, const model::BuiltDesign& d) {
   }
 }
 
+// The hat's tag in one line: its spokes or its ring, their radius and
+// segments.
+std::string hat_comment(const NecModel& m, int tag) {
+  int runs = 0, segments = 0;
+  double length = 0, radius = 0, z = 0;
+  Part part = Part::kSpoke;
+  for (const NecWire& w : m.wires) {
+    if (w.tag != tag) continue;
+    ++runs;
+    segments = w.segments;
+    part = w.part;
+    radius = w.radius;
+    z = w.z_from;
+    length = std::hypot(w.x_to - w.x_from, w.y_to - w.y_from) / w.segments;
+  }
+  const std::string what = part == Part::kSpoke ? " spokes" : " chords";
+  return "tag " + std::to_string(tag) + " " + std::string(part_name(part)) + ": " +
+         std::to_string(runs) + what + " at " + base::note_text(z) + " m, radius " +
+         mm_text(radius) + ", " + std::to_string(segments) +
+         (segments == 1 ? " segment" : " segments") + " of " + mm_text(length) + " each";
+}
+
 // One line per part: where it is, its radius and segments.
 std::string part_comment(const NecModel& m, int tag) {
   double from = NAN, to = NAN, shortest = INFINITY, longest = 0, r_min = INFINITY, r_max = 0;
-  int segments = 0;
+  int segments = 0, section = 0;
   Part part = Part::kLower;
   for (const NecWire& w : m.wires) {
     if (w.tag != tag) continue;
+    if (w.horizontal()) return hat_comment(m, tag);
     if (segments == 0) from = w.z_from;
+    section = w.section;
     to = w.z_to;
     part = w.part;
     segments += w.segments;
@@ -188,7 +312,9 @@ std::string part_comment(const NecModel& m, int tag) {
   const std::string lengths = shortest * (1 + kGrain) >= longest
                                   ? mm_text(shortest)
                                   : mm_text(shortest) + " to " + mm_text(longest);
-  return "tag " + std::to_string(tag) + " " + std::string(part_name(part)) + ": " +
+  const bool sectioned = part != Part::kLoad && (section > 0 || sections_above(m, tag, part));
+  return "tag " + std::to_string(tag) + " " + std::string(part_name(part)) +
+         (sectioned ? " section " + std::to_string(section + 1) : "") + ": " +
          base::note_text(from) + " to " + base::note_text(to) + " m, radius " + radius + ", " +
          std::to_string(segments) + (segments == 1 ? " segment of " : " segments of ") + lengths +
          (tag == kCoilTag ? ", loaded (LD 4)" : "");
@@ -232,7 +358,7 @@ std::string ground_comment(const NecModel& m, const model::BuiltDesign& d) {
 std::string deck_comments(const NecModel& m, const model::BuiltDesign& d) {
   std::string deck;
   add_comment(deck, "The deck");
-  for (int tag : {kLowerTag, kCoilTag, kUpperTag}) {
+  for (int tag : tags_in(m)) {
     const std::string line = part_comment(m, tag);
     if (!line.empty()) add_comment(deck, line, 2);
   }
@@ -246,7 +372,8 @@ std::string deck_comments(const NecModel& m, const model::BuiltDesign& d) {
                   (m.load_segments > 1 ? ", shared evenly by the span's segments" : ""),
               2);
   add_comment(deck,
-              m.copper ? "conductors: copper (LD 5, " + base::note_text(kCopper) +
+              m.copper ? "conductors: " + std::string(display::name_of(d.build.conductor)) +
+                             " (LD 5, " + base::note_text(m.conductivity) +
                              " S/m), as the model's conductor loss assumes"
                        : "conductors: without loss, so with a perfect ground NEC-2's feedpoint "
                          "resistance is the radiation resistance",
@@ -289,6 +416,12 @@ std::string integer(int value) {
 
 void add_geometry(std::string& deck, const NecModel& m) {
   for (const NecWire& w : m.wires) {
+    if (w.horizontal()) {
+      deck += card("GW", {integer(w.tag), integer(w.segments), number(w.x_from), number(w.y_from),
+                          number(w.z_from), number(w.x_to), number(w.y_to), number(w.z_to),
+                          number(w.radius)});
+      continue;
+    }
     deck += card("GW", {integer(w.tag), integer(w.segments), "0", "0", number(w.z_from), "0", "0",
                         number(w.z_to), number(w.radius)});
   }
@@ -305,11 +438,6 @@ void add_environment(std::string& deck, const NecModel& m) {
   }
 }
 
-bool has_tag(const NecModel& m, int tag) {
-  return std::any_of(m.wires.begin(), m.wires.end(),
-                     [tag](const NecWire& w) { return w.tag == tag; });
-}
-
 // The loads of one case, the source, the frequency and XQ. The loads of a
 // case replace those of the case before.
 void add_case(std::string& deck, const NecModel& m, const NecCase& c) {
@@ -318,8 +446,9 @@ void add_case(std::string& deck, const NecModel& m, const NecCase& c) {
   deck += card("LD", {"4", integer(kCoilTag), "1", integer(m.load_segments),
                       number(c.coil_load.real() * share), number(c.coil_load.imag() * share)});
   if (!c.lossless) {
-    for (int tag : {kLowerTag, kUpperTag}) {
-      if (has_tag(m, tag)) deck += card("LD", {"5", integer(tag), "0", "0", number(kCopper)});
+    for (int tag : tags_in(m)) {
+      if (tag != kCoilTag)
+        deck += card("LD", {"5", integer(tag), "0", "0", number(m.conductivity)});
     }
   }
   deck += card("EX", {"0", integer(m.source_tag), "1", "0", "1", "0"});

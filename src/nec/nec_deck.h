@@ -3,7 +3,11 @@
 // ground plane z = 0 along the z axis: the lower conductor (tag 1, radius
 // DIA1 / 2), the coil as a lumped load on the loaded span (tag 2), and the
 // upper conductor (tag 3, radius DIA2 / 2), cut into segments by NEC-2's
-// rules as nec_mesh.h describes. The source is a voltage on the base
+// rules as nec_mesh.h describes. A conductor of sections keeps tag 1 (or 3)
+// for its section at the base (or the coil) and gives each further section a
+// tag of its own radius, the lower ones first; a hat's spokes, from the top
+// of the upper conductor out, take the next tag and its ring the one after.
+// Every conductor carries its metal's conductivity (LD 5). The source is a voltage on the base
 // segment. A deck may hold several cases (coil loads, frequencies, with and
 // without loss), each executed by its own XQ card.
 #pragma once
@@ -66,13 +70,18 @@ struct NecOptions {
 // Tag numbers of the three parts.
 inline constexpr int kLowerTag = 1, kCoilTag = 2, kUpperTag = 3;
 
-// A run of equal segments of one part.
+// A run of equal segments of one part: along the axis, or for the hat a
+// horizontal run at the top from (x_from, y_from) to (x_to, y_to).
 struct NecWire {
   int tag;
   Part part;
   double z_from, z_to;  // m above the base
   double radius;        // m
   int segments;
+  int section = 0;                // of its conductor, as Segment::section
+  double x_from = 0, y_from = 0;  // m, 0 on the axis
+  double x_to = 0, y_to = 0;      // m
+  bool horizontal() const { return part == Part::kSpoke || part == Part::kRing; }
 };
 
 struct NecModel {
@@ -81,7 +90,8 @@ struct NecModel {
   int source_tag = kLowerTag;      // the tag whose first segment is the base
   std::complex<double> coil_load;  // ohm, the whole coil at F
   bool extended_kernel = false;    // EK card
-  bool copper = true;              // LD 5 on the conductors
+  bool copper = true;              // LD 5 on the conductors (whatever their metal)
+  double conductivity = kCopper;   // S/m, of the conductors' metal
   const GroundModel* ground = nullptr;
   CoilRadius coil_radius = CoilRadius::kTapered;
   int level = 0;
@@ -100,6 +110,10 @@ NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options);
 // The caution on NEC-2's accuracy for the kind of design `d` is (stepped or
 // uniform conductors), with the uncertainty measured for such designs.
 std::string accuracy_caution(const model::BuiltDesign& d);
+
+// Whether the conductors of `d` change diameter anywhere from the base to
+// the top.
+bool stepped(const model::BuiltDesign& d);
 
 // One case of a deck: the coil's load, the frequency, and whether the coil
 // and the conductors lose power.

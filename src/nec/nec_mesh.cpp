@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/number_text.h"
 
@@ -104,6 +105,188 @@ double length_of(const Segment& s) {
   return s.z_to - s.z_from;
 }
 
+// A stretch of one conductor of one radius.
+struct Stretch {
+  double from, to;  // m
+  double radius;    // m
+  int section;
+};
+
+// The sections of the lower (or upper) conductor of `d` within [from, to],
+// in order away from the span.
+std::vector<Stretch> stretches(const model::BuiltDesign& d, bool upper, double from, double to) {
+  const model::SectionList& list = upper ? d.build.upper : d.build.lower;
+  const auto& len = upper ? d.built.upper_len : d.built.lower_len;
+  std::vector<Stretch> out;
+  double z = upper ? d.L1 + d.CL / 1000 : 0;
+  for (int i = 0; i < list.count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const double end = i + 1 == list.count ? (upper ? d.HA : d.L1) : z + len[k];
+    const double a = std::max(z, from), b = std::min(end, to);
+    if (b > a) out.push_back({a, b, list.at[k].DIA / 2000, i});
+    z = end;
+  }
+  if (!out.empty()) {
+    if (upper)
+      out.front().from = from;  // the span may end inside a section
+    else
+      out.back().to = to;
+  }
+  if (!upper) std::reverse(out.begin(), out.end());
+  return out;
+}
+
+// The lengths of a stretch graded from both ends: from `near` at its near
+// end and `far` at its far one, each growing by kGrowth up to `longest`
+// towards the middle, the shorter end taking the next segment; of the count
+// that just overfills the stretch and the one that just underfills it, the
+// one whose middle segments stretch least is taken, the two end segments
+// keeping their lengths. Near end first.
+std::vector<double> graded_both_ways(double length, double near, double far, double longest) {
+  std::vector<double> a, b;
+  std::vector<bool> order;  // each addition's end: true for the near one
+  double sum = 0, next_a = near, next_b = far;
+  while (sum * (1 + kGrain) < length) {
+    const bool at_near = next_a <= next_b;
+    double& next = at_near ? next_a : next_b;
+    (at_near ? a : b).push_back(next);
+    order.push_back(at_near);
+    sum += next;
+    next = std::min(next * kGrowth, longest);
+  }
+  // One of the two counts and the factor its stretching segments take: the
+  // middle ones, or with no middle all of them in proportion.
+  const auto joined = [&](bool drop_last) {
+    std::vector<double> near_side = a, far_side = b;
+    double total = sum;
+    if (drop_last) {
+      std::vector<double>& side = order.back() ? near_side : far_side;
+      total -= side.back();
+      side.pop_back();
+    }
+    std::vector<double> out = near_side;
+    out.insert(out.end(), far_side.rbegin(), far_side.rend());
+    if (out.size() < 3) return std::pair{out, length / total};
+    const double ends = out.front() + out.back();
+    return std::pair{out, (length - ends) / (total - ends)};
+  };
+  auto [out, scale] = joined(false);
+  if (order.size() > 1) {
+    auto [fewer, fewer_scale] = joined(true);
+    if (fewer_scale > 0 &&
+        (!(scale > 0) || std::abs(std::log(fewer_scale)) < std::abs(std::log(scale)))) {
+      out = fewer;
+      scale = fewer_scale;
+    }
+  }
+  if (out.size() < 3) {
+    for (double& l : out) l *= scale;
+  } else {
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) out[i] *= scale;
+  }
+  return out;
+}
+
+// The segments of a conductor of sections, section by section away from
+// the span, the grading going on across each section's end; the last
+// stretch graded towards `end_first` too when that is positive (a hat at
+// the top).
+void add_sections(std::vector<Segment>& out, Part part, const std::vector<Stretch>& parts,
+                  double first, double longest, const Rules& rules, bool upward, double end_first) {
+  std::vector<Segment> outward;
+  double start = first;
+  for (std::size_t j = 0; j < parts.size(); ++j) {
+    const Stretch& st = parts[j];
+    const double near = std::max(start, rules.shortest(st.radius));
+    const bool hat_end = end_first > 0 && j + 1 == parts.size();
+    const std::vector<double> lengths =
+        hat_end ? graded_both_ways(st.to - st.from, near,
+                                   std::max(end_first, rules.shortest(st.radius)), longest)
+                : graded_lengths(st.to - st.from, near, longest);
+    double z = upward ? st.from : st.to;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      const bool last = i + 1 == lengths.size();
+      const double next =
+          last ? (upward ? st.to : st.from) : (upward ? z + lengths[i] : z - lengths[i]);
+      outward.push_back({part, std::min(z, next), std::max(z, next), st.radius, st.section});
+      z = next;
+    }
+    start = std::min(lengths.back() * kGrowth, longest);
+  }
+  if (!upward) std::reverse(outward.begin(), outward.end());
+  out.insert(out.end(), outward.begin(), outward.end());
+}
+
+// The hat's spoke segment at a level whose longest conductor segment is
+// `longest`: equal segments, at least two where the wire allows, none
+// shorter than the rules allow.
+int spoke_segments_at(const model::Hat& hat, double longest, const Rules& rules) {
+  const double L = hat.length, shortest = rules.shortest(hat.wire_dia / 2000);
+  const int most = std::max(1, static_cast<int>(std::floor(L / shortest * (1 + kGrain))));
+  const int wanted = std::max(2, static_cast<int>(std::ceil(L / longest - kGrain)));
+  return std::min(wanted, most);
+}
+
+// L cos a and L sin a, with what rounding leaves of an exact zero made zero.
+double along(double L, double value) {
+  return std::fabs(value) < 1e-12 ? 0 : L * value;
+}
+
+void add_hat(Mesh& m, const model::Hat& hat, int spoke_count, const Rules& rules) {
+  const double radius = hat.wire_dia / 2000, L = hat.length;
+  const double step = L / spoke_count;
+  for (int k = 0; k < hat.spokes; ++k) {
+    const double angle = 2 * std::numbers::pi * k / hat.spokes;
+    m.hat.push_back({Part::kSpoke, 0, 0, along(L, std::cos(angle)), along(L, std::sin(angle)),
+                     radius, spoke_count});
+  }
+  if (!hat.ring) return;
+  const double arc = 2 * std::numbers::pi / hat.spokes;
+  const double shortest = rules.shortest(radius);
+  int chords = std::max(1, static_cast<int>(std::ceil(L * arc / step - kGrain)));
+  // The chord of an arc of a / c is 2 L sin(a / 2c); no shorter than the rules allow.
+  while (chords > 1 && 2 * L * std::sin(arc / (2 * chords)) * (1 + kGrain) < shortest) --chords;
+  for (int k = 0; k < hat.spokes * chords; ++k) {
+    const double a0 = arc * k / chords, a1 = arc * (k + 1) / chords;
+    m.hat.push_back({Part::kRing, along(L, std::cos(a0)), along(L, std::sin(a0)),
+                     along(L, std::cos(a1)), along(L, std::sin(a1)), radius, 1});
+  }
+}
+
+double run_length(const HatRun& r) {
+  return std::hypot(r.x2 - r.x1, r.y2 - r.y1) / r.segments;
+}
+
+// The hat's segments against the rules, and against the mast's top
+// segment and each other where they join.
+void hat_rules(std::vector<std::string>& out, const Mesh& m, const Rules& rules) {
+  const double top = length_of(m.segments.back());
+  for (const HatRun& r : m.hat) {
+    const double length = run_length(r);
+    const std::string head =
+        std::string(part_name(r.part)) + ": a segment of " + mm_text(length) + " is ";
+    if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
+      add_once(out, head + "shorter than " + base::note_text(kMinSegment) + " wavelength (" +
+                        mm_text(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
+    }
+    if (length * (1 + kGrain) < rules.radii * r.radius) {
+      add_once(out, head + "shorter than " + base::note_text(rules.radii) + " radii (" +
+                        mm_text(rules.radii * r.radius) +
+                        "); NEC-2's thin-wire model does not hold");
+    }
+    if (length > rules.longest() * (1 + kGrain)) {
+      add_once(out, head + "longer than " + base::note_text(kMaxSegment) + " wavelength");
+    }
+    const double neighbour = r.part == Part::kSpoke ? top : run_length(m.hat.front());
+    const double ratio = length / neighbour;
+    if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
+      add_once(out, head + "more than " + base::note_text(kMaxRatio) +
+                        " times as long or short as " +
+                        (r.part == Part::kSpoke ? "the mast's top segment" : "a spoke's"));
+    }
+  }
+}
+
 // The rules the segments break, one line each and once per part and rule.
 std::vector<std::string> broken_rules(const std::vector<Segment>& segments, const Rules& rules) {
   std::vector<std::string> out;
@@ -145,17 +328,36 @@ Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, con
   // A conductor's first segment is the span's, or longer where the
   // conductor is too thick for that length.
   const double lower = d.DIA1 / 2000, upper = d.DIA2 / 2000;
-  add_conductor(m.segments, Part::kLower, 0, s.z_from, lower,
-                std::max(first, rules.shortest(lower)), longest, false);
+  const model::Hat& hat = d.build.hat;
+  const int spoke_count = hat.present() ? spoke_segments_at(hat, longest, rules) : 0;
+  const double hat_step = hat.present() ? hat.length / spoke_count : 0;
+  if (d.build.lower.uniform()) {
+    add_conductor(m.segments, Part::kLower, 0, s.z_from, lower,
+                  std::max(first, rules.shortest(lower)), longest, false);
+  } else {
+    add_sections(m.segments, Part::kLower, stretches(d, false, 0, s.z_from), first, longest, rules,
+                 false, 0);
+  }
   const std::vector<double> radii = span_radii(d, radius, cut.load_segments);
   for (int i = 0; i < cut.load_segments; ++i) {
     const double z = s.z_from + first * i;
     const double top = i + 1 == cut.load_segments ? s.z_to : s.z_from + first * (i + 1);
     m.segments.push_back({Part::kLoad, z, top, radii[static_cast<std::size_t>(i)]});
   }
-  add_conductor(m.segments, Part::kUpper, s.z_to, d.HA, upper,
-                std::max(first, rules.shortest(upper)), longest, true);
+  if (d.build.upper.uniform() && !hat.present()) {
+    add_conductor(m.segments, Part::kUpper, s.z_to, d.HA, upper,
+                  std::max(first, rules.shortest(upper)), longest, true);
+  } else if (s.z_to < d.HA) {
+    const std::vector<Stretch> parts = d.build.upper.uniform()
+                                           ? std::vector<Stretch>{{s.z_to, d.HA, upper, 0}}
+                                           : stretches(d, true, s.z_to, d.HA);
+    add_sections(m.segments, Part::kUpper, parts, first, longest, rules, true, hat_step);
+  }
   m.broken = broken_rules(m.segments, rules);
+  if (hat.present()) {
+    add_hat(m, hat, spoke_count, rules);
+    hat_rules(m.broken, m, rules);
+  }
   return m;
 }
 
@@ -177,6 +379,10 @@ std::string_view part_name(Part part) {
       return "coil";
     case Part::kUpper:
       break;
+    case Part::kSpoke:
+      return "hat spoke";
+    case Part::kRing:
+      return "hat ring";
   }
   return "upper conductor";
 }

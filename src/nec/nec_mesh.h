@@ -62,19 +62,30 @@ inline constexpr std::array<CoilRadiusChoice, 4> kCoilRadii = {{
 
 const CoilRadiusChoice& coil_radius_choice(CoilRadius radius);
 
-enum class Part { kLower, kLoad, kUpper };
+enum class Part { kLower, kLoad, kUpper, kSpoke, kRing };
 
-// "lower conductor", "coil", "upper conductor".
+// "lower conductor", "coil", "upper conductor", "hat spoke", "hat ring".
 std::string_view part_name(Part part);
 
 struct Segment {
   Part part;
   double z_from, z_to;  // m above the base
   double radius;        // m
+  int section = 0;      // of its conductor: 0 from the base (lower) or the coil (upper)
+};
+
+// A straight run of equal segments of the hat, at the top: one spoke from
+// the axis out, or one chord of the ring between two spokes' tips.
+struct HatRun {
+  Part part;              // kSpoke or kRing
+  double x1, y1, x2, y2;  // m; z is the antenna's height
+  double radius;          // m
+  int segments;
 };
 
 struct Mesh {
   std::vector<Segment> segments;    // from the base up
+  std::vector<HatRun> hat;          // the hat's spokes, then its ring's chords
   int load_segments = 0;            // segments of the loaded span
   bool load_split = false;          // the level halved the span's segments too
   std::vector<std::string> broken;  // rules the mesh cannot keep, one line each
@@ -85,6 +96,14 @@ struct Mesh {
 // to kExtendedRadii radii (the deck then needs the extended kernel). An empty
 // mesh when `level` is finer than the rules allow; level 0 always has
 // segments, naming in `broken` any rule it cannot keep.
+//
+// A conductor of sections is cut section by section, each segment of one
+// section's radius: the grading from the span goes on across a section's
+// end, starting the next section with the segment it has reached (or the
+// shortest its radius allows). A hat's spokes are cut into equal segments
+// of the conductors' longest, as fine as their wire allows, and its ring
+// into chords of about a spoke segment each; each level halves them too
+// while the rules allow.
 Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool extended);
 
 // Whether the meshes of `d` with span radius `radius` use the extended
