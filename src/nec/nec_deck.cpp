@@ -31,6 +31,10 @@ void check_design(const model::BuiltDesign& d, std::complex<double> load) {
   if (!(std::isgreater(d.L1, 0.0) && std::isgreater(d.L2, 0.0))) {
     throw base::Refusal("no deck for this design: the coil is as long as the antenna or longer");
   }
+  if (d.built.fault == model::BuildFault::kNeedsNoCoil) {
+    throw base::Refusal(
+        "no deck for this design: with the hat the antenna needs no coil at this coil height");
+  }
   if (!std::isfinite(load.real()) || !std::isfinite(load.imag())) {
     throw base::Refusal("no deck for this design: the model cannot evaluate the coil's impedance");
   }

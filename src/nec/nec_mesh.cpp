@@ -217,13 +217,18 @@ void add_sections(std::vector<Segment>& out, Part part, const std::vector<Stretc
   out.insert(out.end(), outward.begin(), outward.end());
 }
 
-// The hat's spoke segment at a level whose longest conductor segment is
-// `longest`: equal segments, at least two where the wire allows, none
-// shorter than the rules allow.
+// The hat's spoke segments at a level whose longest conductor segment is
+// `longest`: equal segments, at least two where the wire allows, within
+// kMaxRatio of the ring's chord between two spokes' tips, none shorter than
+// the rules allow.
 int spoke_segments_at(const model::Hat& hat, double longest, const Rules& rules) {
   const double L = hat.length, shortest = rules.shortest(hat.wire_dia / 2000);
   const int most = std::max(1, static_cast<int>(std::floor(L / shortest * (1 + kGrain))));
-  const int wanted = std::max(2, static_cast<int>(std::ceil(L / longest - kGrain)));
+  int wanted = std::max(2, static_cast<int>(std::ceil(L / longest - kGrain)));
+  if (hat.ring) {
+    const double chord = 2 * L * std::sin(std::numbers::pi / hat.spokes);
+    wanted = std::max(wanted, static_cast<int>(std::ceil(L / (kMaxRatio * chord) - kGrain)));
+  }
   return std::min(wanted, most);
 }
 
