@@ -24,8 +24,9 @@ namespace {
 using model::kUndefined;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// pF per mm of coil diameter: no coil of the model has less self-capacitance.
-constexpr double kLeastCapacitancePerMm = 0.0532;
+// pF per mm of coil diameter, the limit of the model's self-capacitance of
+// ever shorter coils: none has less, but for rounding.
+constexpr double kLeastCapacitancePerMm = 4 * model::kSelfCapacitanceFactor / 1000;
 
 constexpr int kInnerScan = 9;               // values of the inner input per point
 constexpr int kGridAlone = 25;              // grid of one outer input
