@@ -43,6 +43,7 @@ struct BuildTexts {
 void add_build_arguments(Arguments& arguments, BuildTexts& texts) {
   arguments.option("--wire", "wire sizes to choose from: awg (default) or metric", "SYSTEM",
                    texts.wire);
+  arguments.choices(display::name_list(workshop::kWireSystems, workshop::wire_system_row_name));
   arguments.option("--lead",
                    "wire at each end of the winding for its connections, mm (default 100)", "MM",
                    texts.lead);

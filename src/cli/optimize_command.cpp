@@ -46,24 +46,6 @@ struct OptimizeTexts {
   std::optional<std::string> max_coil_length, max_coil_dia;
 };
 
-void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
-  arguments.option("--vary",
-                   "the inputs to search, comma-separated, any of coil-height, coil-length, "
-                   "coil-dia (default coil-height)",
-                   "INPUTS", texts.vary);
-  arguments.option(
-      "--max-coil-length",
-      "longest coil --vary coil-length may choose (default a third of the overall height)",
-      "QUANTITY", texts.max_coil_length);
-  arguments.option("--max-coil-dia",
-                   "widest coil --vary coil-dia may choose (default no limit of its own)",
-                   "QUANTITY", texts.max_coil_dia);
-}
-
-std::string optimize_footer() {
-  return kOptimizeHelp;
-}
-
 // The inputs --vary may name, as it lists them.
 struct Searchable {
   std::string_view name;
@@ -75,6 +57,25 @@ constexpr Searchable kSearchable[] = {
 
 constexpr std::string_view searchable_name(const Searchable& s) {
   return s.name;
+}
+
+void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
+  arguments.option("--vary",
+                   "the inputs to search, comma-separated, any of coil-height, coil-length, "
+                   "coil-dia (default coil-height)",
+                   "INPUTS", texts.vary);
+  arguments.choices(display::name_list(kSearchable, searchable_name));
+  arguments.option(
+      "--max-coil-length",
+      "longest coil --vary coil-length may choose (default a third of the overall height)",
+      "QUANTITY", texts.max_coil_length);
+  arguments.option("--max-coil-dia",
+                   "widest coil --vary coil-dia may choose (default no limit of its own)",
+                   "QUANTITY", texts.max_coil_dia);
+}
+
+std::string optimize_footer() {
+  return kOptimizeHelp;
 }
 
 // The inputs --vary names, in the order of kVariable.

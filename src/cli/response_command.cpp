@@ -59,6 +59,7 @@ void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
                    "the match the matched SWR goes through (default l-network), one of: " +
                        network_option_names(),
                    "NAME", texts.network);
+  arguments.choices(display::name_list(kNetworkOptions, network_option_name));
   arguments.flag("--plot",
                  "draw the matched SWR in the terminal, its 2:1 band marked, instead of the table",
                  texts.plot);
