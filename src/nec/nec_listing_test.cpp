@@ -43,8 +43,8 @@ TEST(NecOutput, TroubleLinesAreGathered) {
       std::string(
           "  NOTE, SOME OF THE ABOVE SEGMENTS HAVE BEEN LOADED TWICE - IMPEDANCES ADDED\n") +
       kCase);
-  ASSERT_EQ(out.warnings.size(), 1u);
-  EXPECT_EQ(out.warnings[0].rfind("NOTE, SOME", 0), 0u);
+  ASSERT_EQ(out.warnings.kinds().size(), 1u);
+  EXPECT_EQ(out.warnings.kinds()[0].text.rfind("NOTE, SOME", 0), 0u);
 }
 
 TEST(NecOutput, GarbledOutputIsRefused) {
