@@ -47,6 +47,11 @@ int millis_until(Clock::time_point deadline) {
 
 }  // namespace
 
+void Child::signal_all(int signal) const {
+  kill(-pid_, signal);
+  kill(pid_, signal);  // should the group be gone
+}
+
 Child::Child(const ChildSpec& spec) {
   const std::vector<char*> argv = pointers(spec.args), envp = pointers(spec.env);
   posix_spawn_file_actions_t actions;
@@ -74,10 +79,7 @@ Child::Child(const ChildSpec& spec) {
 }
 
 Child::~Child() {
-  if (!reaped_) {
-    kill(-pid_, SIGKILL);
-    reap();
-  }
+  if (!reaped_) reap();
   if (pidfd_ >= 0) close(pidfd_);
 }
 
@@ -105,7 +107,7 @@ bool Child::wait(Clock::time_point deadline, std::span<const int> wake) {
 }
 
 int Child::reap() {
-  kill(-pid_, SIGKILL);
+  signal_all(SIGKILL);
   int status = 0;
   while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
@@ -114,8 +116,8 @@ int Child::reap() {
 }
 
 void Child::stop(std::chrono::milliseconds grace) {
-  kill(-pid_, SIGTERM);
-  kill(-pid_, SIGCONT);
+  signal_all(SIGTERM);
+  signal_all(SIGCONT);
   wait(Clock::now() + grace, {});
   reap();
 }

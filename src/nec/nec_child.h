@@ -49,6 +49,7 @@ class Child {
 
  private:
   bool ended() const;
+  void signal_all(int signal) const;  // to the group and to the child
   pid_t pid_ = -1;
   int pidfd_ = -1;  // -1 where the kernel has no pidfd: the wait then polls
   bool reaped_ = false;
