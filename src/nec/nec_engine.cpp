@@ -243,8 +243,13 @@ std::string Nec2cEngine::run_in_folder(const std::string& deck, int number) {
     throw EngineError("the deck cannot be written in '" + base::excerpt(folder_) +
                       "': " + std::strerror(errno));
   }
-  ChildSpec spec{program_,  {program_, "-i", files.deck, "-o", files.output},        env_, dir_fd_,
-                 files.log, signals_ != nullptr ? &signals_->former_mask() : nullptr};
+  ChildSpec spec;
+  spec.program = program_;
+  spec.args = {program_, "-i", files.deck, "-o", files.output};
+  spec.env = env_;
+  spec.dir_fd = dir_fd_;
+  spec.log = files.log;
+  if (signals_ != nullptr) spec.mask = &signals_->former_mask();
   std::optional<Child> child;
   try {
     child.emplace(spec);

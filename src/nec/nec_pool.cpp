@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace nec {
 
@@ -49,7 +50,11 @@ std::shared_ptr<TaskPool::Task> TaskPool::submit(int priority, Work work) {
   if (idle_ > 0) {
     work_ready_.notify_one();
   } else if (static_cast<int>(threads_.size()) < jobs_ - 1) {
-    threads_.emplace_back([this] { work_loop(); });
+    try {
+      threads_.emplace_back([this] { work_loop(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the task runs when it is waited for.
+    }
   }
   return task;
 }
