@@ -12,6 +12,40 @@ namespace {
 
 // The reach of the search along the settings, as a factor of the scale.
 constexpr double kSettingReach = 4;
+// How far from the resonant setting the setting of the lowest SWR is
+// looked for, as a fraction of the scale, and the golden-section steps.
+constexpr double kLowestReach = 0.05;
+constexpr int kGoldenSteps = 100;
+
+// The setting of the lowest SWR at f within kLowestReach of p_res (a NaN
+// SWR counting as the highest), to the golden section's last step.
+double lowest_swr_setting(const Adjustment& a, double p_res, double f) {
+  auto g = [&](double p) {
+    const double v = a.swr(p, f);
+    return std::isnan(v) ? HUGE_VAL : v;
+  };
+  constexpr double kInvPhi = 0.6180339887498949;
+  double lo = p_res - kLowestReach * a.scale, hi = p_res + kLowestReach * a.scale;
+  double c = hi - (hi - lo) * kInvPhi, e = lo + (hi - lo) * kInvPhi;
+  double gc = g(c), ge = g(e);
+  for (int i = 0; i < kGoldenSteps && c < e; ++i) {
+    if (gc <= ge) {
+      hi = e;
+      e = c;
+      ge = gc;
+      c = hi - (hi - lo) * kInvPhi;
+      gc = g(c);
+    } else {
+      lo = c;
+      c = e;
+      gc = ge;
+      e = lo + (hi - lo) * kInvPhi;
+      ge = g(e);
+    }
+  }
+  const double best = gc <= ge ? c : e;
+  return g(best) <= g(p_res) ? best : p_res;
+}
 
 // The setting, from p0 (resonant at f) the way that raises the resonance,
 // at which the SWR at f rises to `level`; NaN when none does.
@@ -45,7 +79,8 @@ RetunePlan plan_retune(const Adjustment& a, const Band& band, double level) {
       plan.at = from;
       return plan;
     }
-    const double p0 = a.resonant_setting(from);
+    const double p_res = a.resonant_setting(from);
+    const double p0 = std::isnan(p_res) ? kUndefined : lowest_swr_setting(a, p_res, from);
     const double swr0 = std::isnan(p0) ? kUndefined : a.swr(p0, from);
     if (std::isnan(swr0)) {
       plan.fault = RetuneFault::kNoSetting;

@@ -43,14 +43,15 @@ struct RetunePlan {
   std::vector<RetuneSetting> settings;
   RetuneFault fault = RetuneFault::kNone;
   double at = 0;         // MHz: where a fault arose (the lowest frequency not covered)
-  double swr_found = 0;  // the SWR at `at` with the setting resonant there (kLevelNotMet)
+  double swr_found = 0;  // the lowest SWR at `at` a setting gives (kLevelNotMet)
 };
 
 // The settings that cover band.low to band.high (MHz, low < high) at SWR
 // `level` (> 1). Each setting's lower edge is found to the last bit as the
-// setting, moved from the one resonant at that frequency the way that
-// raises the resonance, at which the SWR there reaches the level; its upper
-// edge as the band of its SWR curve (swr_band) around its resonance's side.
+// setting, moved the way that raises the resonance from the one of the
+// lowest SWR at that frequency (searched within 5 % of the scale of the
+// resonant one), at which the SWR there reaches the level; its upper edge
+// where its SWR, walking up from the lower edge, reaches the level again.
 // With a fault the settings found so far are kept.
 RetunePlan plan_retune(const Adjustment& a, const Band& band, double level);
 

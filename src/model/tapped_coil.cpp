@@ -19,41 +19,56 @@ using guarded::root;
 
 constexpr double kTwoPi = 6.283185307179586;
 
-// The two sections' impedances and their coupling at f, ohm.
+// The active turns' own impedance and what the shorted ones add, at f, ohm.
 struct Sections {
-  std::complex<double> active, shorted;
-  double wM = 0;             // reactance of the mutual inductance
-  double q = 0;              // the design's Q correction of the inductance
-  double active_length = 0;  // mm
+  std::complex<double> active;   // R + j w L of the active turns alone
+  std::complex<double> coupled;  // (w M)^2 / Z_shorted
+  double q = 0;                  // the design's Q correction of the inductance
+  double active_length = 0;      // mm
 };
+
+// The inductance (uH) of `turns` of the design's coil over their share of
+// its length.
+double section_inductance(const Design& d, double turns, double q) {
+  return q * winding_inductance(turns, d.CL * (turns / d.N), d.CD);
+}
+
+// (w M)^2 / Z_shorted for `shorted` turns (0 < shorted <= N) at f.
+std::complex<double> coupled_of(const Design& d, double shorted, double f, double q) {
+  const double L_a = section_inductance(d, d.N - shorted, q);
+  const double L_s = section_inductance(d, shorted, q);
+  const double wM = kTwoPi * f * (d.UHC - L_a - L_s) / 2;
+  const std::complex<double> z_s(d.RCOIL * root(quot(f, d.F)) * (shorted / d.N), kTwoPi * f * L_s);
+  return wM * wM / z_s;
+}
 
 Sections sections_of(const Design& d, double shorted, double f) {
   Sections s;
   if (!(shorted >= 0 && shorted <= d.N && std::isgreater(f, 0.0))) {
-    s.active = s.shorted = {kUndefined, kUndefined};
-    s.wM = s.q = s.active_length = kUndefined;
+    s.active = s.coupled = {kUndefined, kUndefined};
+    s.q = s.active_length = kUndefined;
     return s;
   }
   const double active = d.N - shorted;
-  const double a_share = active / d.N, s_share = shorted / d.N;
   s.q = quot(d.UHC, winding_inductance(d.N, d.CL, d.CD));
-  s.active_length = d.CL * a_share;
-  const double L_a = s.q * winding_inductance(active, s.active_length, d.CD);
-  const double L_s = s.q * winding_inductance(shorted, d.CL * s_share, d.CD);
-  const double M = (d.UHC - L_a - L_s) / 2;
-  const double w = kTwoPi * f;
+  s.active_length = d.CL * (active / d.N);
   const double R = d.RCOIL * root(quot(f, d.F));
-  s.active = {R * a_share, w * L_a};
-  s.shorted = {R * s_share, w * L_s};
-  s.wM = w * M;
+  s.active = {R * (active / d.N), kTwoPi * f * section_inductance(d, active, s.q)};
+  // Below one turn the shorted loop's share grows in proportion from none.
+  const double whole = std::fmin(1.0, d.N);
+  if (shorted == 0) {
+    s.coupled = 0;
+  } else if (shorted < whole) {
+    s.coupled = (shorted / whole) * coupled_of(d, whole, f, s.q);
+  } else {
+    s.coupled = coupled_of(d, shorted, f, s.q);
+  }
   return s;
 }
 
-// The active turns with the shorted ones coupled; the active turns alone
-// when none are shorted (no current flows round a winding of no turns).
+// The active turns with the shorted ones coupled.
 std::complex<double> effective(const Sections& s) {
-  if (s.shorted == std::complex<double>(0, 0)) return s.active;
-  return s.active + s.wM * s.wM / s.shorted;
+  return s.active + s.coupled;
 }
 
 }  // namespace
@@ -84,8 +99,7 @@ FixedCoil tapped_coil(const Design& d, double shorted, double f) {
 }
 
 double shorted_turns_loss(const Design& d, double shorted, double f) {
-  const Sections s = sections_of(d, shorted, f);
-  return (effective(s) - s.active).real();
+  return sections_of(d, shorted, f).coupled.real();
 }
 
 double shorted_turns_for_resonance(const Design& d, double f) {

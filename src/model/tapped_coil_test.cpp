@@ -72,6 +72,24 @@ TEST(TappedCoil, TheShortedTurnsAreATransformersSecondary) {
   }
 }
 
+TEST(TappedCoil, BelowOneTurnTheShortedLoopCountsInProportion) {
+  const double f = 7.3;
+  const double one = shorted_turns_loss(kD, 1, f);
+  EXPECT_GT(one, 0);
+  EXPECT_DOUBLE_EQ(shorted_turns_loss(kD, 0.25, f), 0.25 * one);
+  // Continuous at one turn, from below and above.
+  EXPECT_NEAR(shorted_turns_loss(kD, 1 - 1e-9, f), one, 1e-6 * one);
+  EXPECT_NEAR(shorted_turns_loss(kD, 1 + 1e-9, f), one, 1e-6 * one);
+  EXPECT_NEAR(tapped_coil(kD, 1 - 1e-9, f).UHC, tapped_coil(kD, 1 + 1e-9, f).UHC, 1e-6);
+  // More shorted, less inductance, all the way from none.
+  double previous = tapped_coil(kD, 0, f).UHC;
+  for (double s = 0.05; s < kD.N - 1; s += 0.05) {
+    const double L = tapped_coil(kD, s, f).UHC;
+    ASSERT_LT(L, previous) << s;
+    previous = L;
+  }
+}
+
 TEST(TappedCoil, EachTapResonatesTheAntennaAtItsFrequency) {
   double previous = 0;
   for (double f : {10.12, 14.2, 18.1}) {
