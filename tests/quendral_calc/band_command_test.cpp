@@ -54,8 +54,8 @@ TEST(CalcBand, NamedBandsHaveTheirAllocatedEdges) {
 }
 
 TEST(CalcBand, TheTableMarksTheEdgesAndSaysWhetherTheBandIsCovered) {
-  const CalcRun run = run_calc(
-      with_command("response", worked_args({"--band", "6.99:7.01", "--points", "7", "--span", "30"})));
+  const CalcRun run = run_calc(with_command(
+      "response", worked_args({"--band", "6.99:7.01", "--points", "7", "--span", "30"})));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::vector<std::string> l = lines_of(run.out);
   // Rows every 5 kHz from 6.985: the lower edge before 6.990, the upper
@@ -77,9 +77,8 @@ TEST(CalcBand, TheTableMarksTheEdgesAndSaysWhetherTheBandIsCovered) {
   EXPECT_FALSE(wide["band"]["covered"].get<bool>());
   EXPECT_TRUE(band_of({"--band", "6.99:7.01"})["band"]["covered"].get<bool>());
   // CSV: one more column.
-  const CalcRun csv = run_calc(
-      with_command("response",
-                   worked_args({"--band", "6.99:7.01", "--points", "7", "--span", "30", "--csv"})));
+  const CalcRun csv = run_calc(with_command(
+      "response", worked_args({"--band", "6.99:7.01", "--points", "7", "--span", "30", "--csv"})));
   EXPECT_EQ(lines_of(csv.out)[0], "freq,feed-r,feed-x,feed-z,swr,swr-matched,efficiency,in-band");
   EXPECT_EQ(lines_of(csv.out)[1].substr(lines_of(csv.out)[1].size() - 2), ",0");
   EXPECT_EQ(lines_of(csv.out)[2].substr(lines_of(csv.out)[2].size() - 2), ",1");
@@ -106,12 +105,15 @@ TEST(CalcBand, MistakesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"unknown", {"--band", "41m"},
+      {"unknown",
+       {"--band", "41m"},
        "--band: '41m' is not a band name or FROM:TO (use 2200m, 630m, 160m, 80m, 60m, 40m"},
-      {"needs a region", {"--band", "40m"},
+      {"needs a region",
+       {"--band", "40m"},
        "--band 40m needs --region: its edges are 7.000 to 7.200 MHz in region 1, 7.000 to 7.300 "
        "MHz in region 2, 7.000 to 7.200 MHz in region 3"},
-      {"region 4", {"--band", "40m", "--region", "4"},
+      {"region 4",
+       {"--band", "40m", "--region", "4"},
        "--region: '4' is not an ITU region (use 1, 2 or 3)"},
       {"region alone", {"--region", "1"}, "--region needs --band"},
       {"backwards", {"--band", "7.2:7.0"}, "--band: '7.2:7.0' is not FROM:TO with 0 < FROM < TO"},

@@ -24,8 +24,8 @@ Args plus(Args a, const Args& b) {
 const Args kFeeder = {"--feeder", "rg-213", "--feeder-length", "25"};
 
 TEST(CalcBuildBands, EachTapResonatesItsBandInTheFixedCoilModel) {
-  const CalcRun run = run_calc(
-      with_command("build", worked_args({"--bands", "14.2,7.1,10.12", "--json"})));
+  const CalcRun run =
+      run_calc(with_command("build", worked_args({"--bands", "14.2,7.1,10.12", "--json"})));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "--freq is not used: --bands winds the coil for its lowest, 7.1 MHz\n");
   const nlohmann::json doc = nlohmann::json::parse(run.out);
@@ -48,8 +48,8 @@ TEST(CalcBuildBands, EachTapResonatesItsBandInTheFixedCoilModel) {
     EXPECT_GT(per_turn, 0);
     EXPECT_LE(std::fabs(b[k + "resonance"].get<double>() - f) * 1000, 0.1 * per_turn);
     // A coil wound for the band alone does a little better than the tap.
-    const nlohmann::json own = json_of(with_command(
-        "design", worked_args({"--freq", nlohmann::json(f).dump(), "--json"})));
+    const nlohmann::json own = json_of(
+        with_command("design", worked_args({"--freq", nlohmann::json(f).dump(), "--json"})));
     EXPECT_EQ(b[k + "own-efficiency"], own["results"]["efficiency"]);
     EXPECT_LT(b[k + "efficiency"].get<double>(), own["results"]["efficiency"].get<double>());
     EXPECT_GT(b[k + "shorted-loss"].get<double>(), 0);
@@ -64,8 +64,8 @@ TEST(CalcBuildBands, EachTapResonatesItsBandInTheFixedCoilModel) {
 }
 
 TEST(CalcBuildBands, TheFeederSectionIsWhatResponseAndMatchGive) {
-  const nlohmann::json b = json_of(with_command("build", worked_args(plus(kFeeder, {"--json"}))))
-                               ["build"];
+  const nlohmann::json b =
+      json_of(with_command("build", worked_args(plus(kFeeder, {"--json"}))))["build"];
   const nlohmann::json response = json_of(with_command(
       "response",
       worked_args(plus(kFeeder, {"--network", "none", "--points", "3", "--json"}))))["response"];

@@ -70,7 +70,8 @@ TEST(CalcFeeder, ResponseAtTheRigIsTheLineWorkedHere) {
   for (const char* network : {"none", "l-network"}) {
     SCOPED_TRACE(network);
     const nlohmann::json doc = json_of(with_command(
-        "response", worked_args(plus(feeder(), {"--network", network, "--points", "9", "--json"}))));
+        "response",
+        worked_args(plus(feeder(), {"--network", network, "--points", "9", "--json"}))));
     const nlohmann::json& rows = doc["response"]["rows"];
     ASSERT_EQ(rows.size(), 9u);
     for (const auto& row : rows) {
@@ -111,8 +112,8 @@ TEST(CalcFeeder, TheRigSeesWiderBandsAndALowestSwrAboveTheResonance) {
   EXPECT_GT(lowest - resonance, 0.0005);  // above it, by about a kHz
   EXPECT_LT(lowest - resonance, 0.005);
   // The table says it.
-  const CalcRun table = run_calc(
-      with_command("response", worked_args(plus(feeder(), {"--network", "none", "--points", "5"}))));
+  const CalcRun table = run_calc(with_command(
+      "response", worked_args(plus(feeder(), {"--network", "none", "--points", "5"}))));
   ASSERT_EQ(table.exit_code, 0) << table.err;
   EXPECT_NE(table.out.find("At the rig through 20 m of RG-58C/U, 0.76 dB matched loss at 7 MHz"),
             std::string::npos)
@@ -130,11 +131,11 @@ TEST(CalcFeeder, LengthsAndLossesInEitherUnit) {
   };
   // 66 ft is 20.1168 m; 1.16 dB per 100 ft is 3.805774... dB per 100 m.
   EXPECT_EQ(rig_x(feeder("rg-58", "66ft")), rig_x(feeder("rg-58", "20.1168")));
-  EXPECT_NEAR(rig_x({"--feeder-length", "20", "--feeder-vf", "0.66", "--feeder-loss",
-                     "1.16dB/100ft@7MHz"}),
-              rig_x({"--feeder-length", "20", "--feeder-vf", "0.66", "--feeder-loss",
-                     "3.805774278215223@7000kHz"}),
-              1e-9);
+  EXPECT_NEAR(
+      rig_x({"--feeder-length", "20", "--feeder-vf", "0.66", "--feeder-loss", "1.16dB/100ft@7MHz"}),
+      rig_x({"--feeder-length", "20", "--feeder-vf", "0.66", "--feeder-loss",
+             "3.805774278215223@7000kHz"}),
+      1e-9);
   // Another line: its loss and impedance are the ones given.
   const nlohmann::json doc = json_of(with_command(
       "response", worked_args({"--feeder-length", "25", "--feeder-vf", "0.8", "--feeder-z0", "75",
@@ -157,8 +158,8 @@ TEST(CalcFeeder, MatchWeighsTheNetworkAtTheAntennaAgainstATunerInTheShack) {
     EXPECT_EQ(n["feeder-power"], 100);
     const double reaching = 100 * std::pow(10, -n["feeder-loss-db"].get<double>() / 10);
     // The network's figures are match's own at the power that reaches it.
-    const nlohmann::json alone = json_of(with_command(
-        "match", worked_args({"--json", "--power", nlohmann::json(reaching).dump()})));
+    const nlohmann::json alone = json_of(
+        with_command("match", worked_args({"--json", "--power", nlohmann::json(reaching).dump()})));
     for (const auto& a : alone["match"]["networks"]) {
       if (a["network"] != n["network"]) continue;
       EXPECT_NEAR(n["shunt-v"].get<double>(), a["shunt-v"].get<double>(), 1e-9);
@@ -171,11 +172,10 @@ TEST(CalcFeeder, MatchWeighsTheNetworkAtTheAntennaAgainstATunerInTheShack) {
   const nlohmann::json& t = m["tuner-in-shack"];
   EXPECT_EQ(t["network"], "tuner-in-shack");
   EXPECT_NEAR(t["feeder-power"].get<double>(), 100 - t["loss-w"].get<double>(), 1e-9);
-  EXPECT_NEAR(t["feeder-swr"].get<double>(), swr_of({t["antenna-r"].get<double>(),
-                                                      t["antenna-x"].get<double>()},
-                                                     50),
-              1e-9);
-  const RigEnd e = through_rg58({t["antenna-r"].get<double>(), t["antenna-x"].get<double>()}, 7, 20);
+  EXPECT_NEAR(t["feeder-swr"].get<double>(),
+              swr_of({t["antenna-r"].get<double>(), t["antenna-x"].get<double>()}, 50), 1e-9);
+  const RigEnd e =
+      through_rg58({t["antenna-r"].get<double>(), t["antenna-x"].get<double>()}, 7, 20);
   EXPECT_NEAR(t["rig-r"].get<double>(), e.z.real(), 1e-9);
   EXPECT_NEAR(t["rig-x"].get<double>(), e.z.imag(), 1e-9);
   EXPECT_NEAR(t["feeder-loss-db"].get<double>(), -10 * std::log10(e.delivered), 1e-9);
@@ -206,13 +206,11 @@ struct RigReading {
 std::vector<RigReading> readings_with(double n) {
   const nlohmann::json doc = json_of(with_command(
       "response", worked_args(plus(feeder("rg-213", "30"),
-                                   {"--network", "none", "--turns-change",
-                                    nlohmann::json(n).dump(), "--points", "3", "--span", "60",
-                                    "--json"}))));
+                                   {"--network", "none", "--turns-change", nlohmann::json(n).dump(),
+                                    "--points", "3", "--span", "60", "--json"}))));
   std::vector<RigReading> out;
   for (const auto& row : doc["response"]["rows"]) {
-    out.push_back({row["freq"].get<double>(),
-                   row["rig-r"].dump() + "," + row["rig-x"].dump()});
+    out.push_back({row["freq"].get<double>(), row["rig-r"].dump() + "," + row["rig-x"].dump()});
   }
   return out;
 }
@@ -221,15 +219,13 @@ TEST(CalcFeeder, AChangedCoilReadAtTheRigTrimsBack) {
   for (double n : {-1.5, 0.5, 2.0}) {
     for (const RigReading& r : readings_with(n)) {
       SCOPED_TRACE(testing::Message() << n << " turns, read at " << r.f << " MHz: " << r.z);
-      const Args read = plus(feeder("rg-213", "30"),
-                             {"--measured-at", "rig", "--measured-z", r.z, "--measured-freq",
-                              nlohmann::json(r.f).dump(), "--json"});
-      const nlohmann::json trim =
-          json_of(with_command("trim", worked_args(read, "--ground")));
+      const Args read =
+          plus(feeder("rg-213", "30"), {"--measured-at", "rig", "--measured-z", r.z,
+                                        "--measured-freq", nlohmann::json(r.f).dump(), "--json"});
+      const nlohmann::json trim = json_of(with_command("trim", worked_args(read, "--ground")));
       EXPECT_NEAR(trim["trim"]["turns-to-add"].get<double>(), -n, 1e-3);
       EXPECT_NEAR(trim["inputs"]["ground"].get<double>(), 10, 1e-6);
-      const nlohmann::json ground =
-          json_of(with_command("ground", worked_args(read, "--ground")));
+      const nlohmann::json ground = json_of(with_command("ground", worked_args(read, "--ground")));
       EXPECT_NEAR(ground["inputs"]["ground"].get<double>(), 10, 1e-6);
     }
   }
@@ -237,9 +233,9 @@ TEST(CalcFeeder, AChangedCoilReadAtTheRigTrimsBack) {
 
 TEST(CalcFeeder, ReadAtTheFeedpointTheImpedanceTrimsToo) {
   // The coil of 1 turn more shows R + jX at 7.02 MHz at the feedpoint.
-  const nlohmann::json doc = json_of(with_command(
-      "response", worked_args({"--network", "none", "--turns-change", "1", "--points", "2",
-                               "--span", "40", "--json"})));
+  const nlohmann::json doc =
+      json_of(with_command("response", worked_args({"--network", "none", "--turns-change", "1",
+                                                    "--points", "2", "--span", "40", "--json"})));
   const nlohmann::json& row = doc["response"]["rows"][1];
   const nlohmann::json trim = json_of(with_command(
       "trim", worked_args({"--measured-z", row["feed-r"].dump() + "," + row["feed-x"].dump(),
@@ -256,15 +252,21 @@ TEST(CalcFeeder, MistakesAreRefused) {
   };
   const Args at_rig = {"--measured-at", "rig", "--measured-z", "40,10", "--measured-freq", "7"};
   const Case cases[] = {
-      {"unknown cable", "response", {"--feeder", "rg-6", "--feeder-length", "20"},
+      {"unknown cable",
+       "response",
+       {"--feeder", "rg-6", "--feeder-length", "20"},
        "--feeder: 'rg-6' is not a cable (use lmr-400, lmr-240, lmr-600, belden-9913, rg-8x, "
        "rg-58, rg-213, rg-8-foam)"},
       {"no length", "response", {"--feeder", "rg-58"}, "the feeder needs --feeder-length"},
       {"rg-8x without vf", "match", feeder("rg-8x"),
        "--feeder rg-8x: its makers' velocity factors differ"},
-      {"a length alone", "response", {"--feeder-length", "20"},
+      {"a length alone",
+       "response",
+       {"--feeder-length", "20"},
        "--feeder-length needs --feeder TYPE, or --feeder-loss and --feeder-vf"},
-      {"a loss without vf", "response", {"--feeder-loss", "4@7", "--feeder-length", "20"},
+      {"a loss without vf",
+       "response",
+       {"--feeder-loss", "4@7", "--feeder-length", "20"},
        "--feeder-loss needs --feeder-vf"},
       {"length zero", "response", feeder("rg-58", "0"),
        "--feeder-length: '0' is not a length above 0 and up to 10000 m"},
@@ -281,24 +283,38 @@ TEST(CalcFeeder, MistakesAreRefused) {
        "has a loss below 0 dB"},
       {"loss at 0 MHz", "response", plus(feeder(), {"--feeder-loss", "1@0"}),
        "has a frequency not above 0 MHz"},
-      {"rig without z", "trim", {"--measured-at", "rig", "--measured-freq", "7"},
+      {"rig without z",
+       "trim",
+       {"--measured-at", "rig", "--measured-freq", "7"},
        "--measured-at rig needs --measured-z R,X"},
       {"rig without feeder", "trim", at_rig, "--measured-at rig needs the feeder"},
-      {"where unknown", "ground", {"--measured-at", "shack", "--measured-z", "40,1"},
+      {"where unknown",
+       "ground",
+       {"--measured-at", "shack", "--measured-z", "40,1"},
        "--measured-at: 'shack' is not where it was measured (use antenna or rig)"},
-      {"z of one number", "trim", {"--measured-z", "40", "--measured-freq", "7"},
+      {"z of one number",
+       "trim",
+       {"--measured-z", "40", "--measured-freq", "7"},
        "--measured-z: '40' is not R,X"},
-      {"z of no resistance", "ground", {"--measured-z", "0,5", "--measured-freq", "7"},
+      {"z of no resistance",
+       "ground",
+       {"--measured-z", "0,5", "--measured-freq", "7"},
        "--measured-z: '0,5' is not R,X"},
-      {"z without frequency", "ground", {"--measured-z", "40,5"},
+      {"z without frequency",
+       "ground",
+       {"--measured-z", "40,5"},
        "--measured-z needs --measured-freq"},
-      {"r and z", "trim", {"--measured-z", "20,5", "--measured-r", "20", "--measured-freq", "7"},
+      {"r and z",
+       "trim",
+       {"--measured-z", "20,5", "--measured-r", "20", "--measured-freq", "7"},
        "--measured-r and --measured-z exclude each other"},
       {"neither r nor z", "ground", {}, "--measured-r is required"},
       {"a reading the loss cannot explain", "ground",
        plus(feeder(), {"--measured-at", "rig", "--measured-z", "2,0", "--measured-freq", "7"}),
        "needs a feedpoint that reflects more than it is fed"},
-      {"z below the antenna's own", "ground", {"--measured-z", "1,0", "--measured-freq", "7"},
+      {"z below the antenna's own",
+       "ground",
+       {"--measured-z", "1,0", "--measured-freq", "7"},
        "--measured-z: 1 ohm is below the antenna's own resistance"},
   };
   for (const auto& c : cases) {

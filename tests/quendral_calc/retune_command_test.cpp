@@ -33,9 +33,9 @@ Args plus(Args a, const Args& b) {
 // The matched SWR `response` gives at the design frequency, 7 MHz, with
 // the coil changed by `turns`.
 double matched_swr_at_7(double turns) {
-  const nlohmann::json doc = json_of(
-      with_command("response", worked_args({"--turns-change", nlohmann::json(turns).dump(),
-                                            "--points", "3", "--span", "20", "--json"})));
+  const nlohmann::json doc =
+      json_of(with_command("response", worked_args({"--turns-change", nlohmann::json(turns).dump(),
+                                                    "--points", "3", "--span", "20", "--json"})));
   return doc["response"]["rows"][1]["swr-matched"].get<double>();
 }
 
@@ -88,13 +88,15 @@ TEST(CalcRetune, ATapAndTheTopRetuneTheirOwnWays) {
   const nlohmann::json top = retune_json(plus(kBand, {"--by", "top"}));
   for (std::size_t i = 1; i < tap["settings"].size(); ++i) {
     EXPECT_GT(tap["settings"][i]["tap"].get<double>(), tap["settings"][i - 1]["tap"].get<double>());
-    EXPECT_NEAR(tap["settings"][i]["tap"].get<double>() + tap["settings"][i]["active"].get<double>(),
-                37.05003356736944, 1e-9);
+    EXPECT_NEAR(
+        tap["settings"][i]["tap"].get<double>() + tap["settings"][i]["active"].get<double>(),
+        37.05003356736944, 1e-9);
   }
   for (std::size_t i = 1; i < top["settings"].size(); ++i) {
     EXPECT_LT(top["settings"][i]["top"].get<double>(), top["settings"][i - 1]["top"].get<double>());
-    EXPECT_NEAR(top["settings"][i]["top"].get<double>() - top["settings"][i]["change"].get<double>() / 1000,
-                1.45, 1e-9);  // the top section of the worked example
+    EXPECT_NEAR(
+        top["settings"][i]["top"].get<double>() - top["settings"][i]["change"].get<double>() / 1000,
+        1.45, 1e-9);  // the top section of the worked example
   }
 }
 
@@ -139,7 +141,8 @@ TEST(CalcRetune, MistakesAreRefused) {
       {"bare antenna at 2:1", plus(kBand, {"--network", "none"}),
        "--swr 2: at 7.0000 MHz no setting of the coil's turns brings the SWR down to it (at best "
        "2.9"},
-      {"a tap cannot lower", {"--band", "6.9:7.0", "--by", "tap"},
+      {"a tap cannot lower",
+       {"--band", "6.9:7.0", "--by", "tap"},
        "--band: no setting of a tap shorting turns from the coil's bottom end"},
   };
   for (const auto& c : cases) {
