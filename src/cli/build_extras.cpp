@@ -9,6 +9,7 @@
 #include "display/real_format.h"
 #include "model/feeder_match.h"
 #include "model/feeder_response.h"
+#include "model/fixed_coil.h"
 #include "model/matching.h"
 #include "model/response.h"
 #include "model/retune.h"
@@ -150,6 +151,13 @@ BuildSection taps_section(const model::Design& d, std::span<const double> others
       "than their own share and add their loss; a tenth of a turn moves the resonance by a "
       "tenth of the shift per turn.",
   };
+  for (const workshop::BandTap& t : taps) {
+    if (!std::isnan(t.tap)) continue;
+    b.lines.push_back("No tap resonates the antenna at " + text(t.f) + " MHz: " +
+                      (d.HA * t.f > model::kQuarterWaveHeightFrequency
+                           ? "it is taller than a quarter wave there, beyond the model."
+                           : "the fewest turns the coil leaves do not reach it."));
+  }
   return b;
 }
 

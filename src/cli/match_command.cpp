@@ -55,7 +55,7 @@ struct MatchTexts {
 };
 
 void add_match_arguments(Arguments& arguments, MatchTexts& texts) {
-  add_z0_option(arguments, texts.z0);
+  add_z0_option_with_feeder(arguments, texts.z0);
   add_power_option(arguments,
                    "the power from the feeder: watts, or with a unit W or kW (default 100)",
                    texts.power);

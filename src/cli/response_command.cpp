@@ -81,7 +81,7 @@ void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
                        std::to_string(model::kDefaultResponsePoints) +
                        "; an odd number has --freq in the middle)",
                    "N", texts.points);
-  add_z0_option(arguments, texts.z0);
+  add_z0_option_with_feeder(arguments, texts.z0);
   arguments.option("--network",
                    "the match the matched SWR goes through (default l-network), one of: " +
                        network_choice_names(),

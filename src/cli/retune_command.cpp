@@ -65,7 +65,7 @@ void add_retune_arguments(Arguments& arguments, RetuneTexts& texts) {
       "--network",
       "the match at the antenna (default l-network), one of: " + network_choice_names(), "NAME",
       texts.network);
-  add_z0_option(arguments, texts.z0);
+  add_z0_option_with_feeder(arguments, texts.z0);
   add_feeder_options(arguments, texts.feeder);
   add_svg_option(arguments, "also write an SVG chart of the settings' SWR across the band to FILE",
                  texts.svg);

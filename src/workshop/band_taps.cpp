@@ -40,8 +40,9 @@ std::vector<BandTap> plan_band_taps(const model::Design& d, std::span<const doub
     const model::Design at = model::evaluate_at(d, coil, f);
     t.feed_r = at.RT;
     t.efficiency = at.EFF1 * 100;
-    t.own_efficiency =
-        model::design_for({d.HA, d.DIA1, d.DIA2, d.CL, d.CD, d.K, d.RG, f}).EFF1 * 100;
+    const model::Design own = model::design_for({d.HA, d.DIA1, d.DIA2, d.CL, d.CD, d.K, d.RG, f});
+    // A design whose height the model lowers is another antenna.
+    t.own_efficiency = own.HA == d.HA ? own.EFF1 * 100 : kUndefined;
     taps.push_back(t);
   }
   return taps;

@@ -31,7 +31,8 @@ struct BandTap {
   double shorted_loss = 0;    // ohm the shorted turns add to the coil's series resistance
   double feed_r = 0;          // ohm at f with the tap as given
   double efficiency = 0;      // percent at f with the tap as given
-  double own_efficiency = 0;  // percent: the design redone for f, the same former
+  double own_efficiency = 0;  // percent: the design redone for f, the same former; NaN
+                              // where the design's height limit would shorten it
 };
 
 // The taps of calculated design `d` (wound for its own F, the lowest) for

@@ -94,6 +94,17 @@ TEST(CalcBuildBands, TheBandSectionCountsWhatRetuneFinds) {
   }
 }
 
+TEST(CalcBuildBands, ABandNoTapReachesIsSaid) {
+  // 3 m is taller than a quarter wave at 28 MHz.
+  const nlohmann::json b =
+      json_of(with_command("build", worked_args({"--bands", "7,28", "--json"}, "--freq")))["build"];
+  EXPECT_TRUE(b["tap-1-turns"].is_null());
+  EXPECT_TRUE(b["tap-1-own-efficiency"].is_null());  // the model would shorten the antenna
+  EXPECT_EQ(b["taps-notes"].back(),
+            "No tap resonates the antenna at 28 MHz: it is taller than a quarter wave there, "
+            "beyond the model.");
+}
+
 TEST(CalcBuildBands, MistakesAreRefused) {
   struct Case {
     const char* name;
