@@ -243,6 +243,20 @@ TEST(CalcFeeder, ReadAtTheFeedpointTheImpedanceTrimsToo) {
   EXPECT_NEAR(trim["trim"]["turns-to-add"].get<double>(), -1, 1e-3);
 }
 
+TEST(CalcFeeder, AtZeroReactanceTheImpedanceIsAResonance) {
+  const Args at = {"--measured-freq", "6.83", "--json"};
+  const nlohmann::json r =
+      json_of(with_command("trim", worked_args(plus(at, {"--measured-r", "21.5"}), "--ground")));
+  const nlohmann::json z =
+      json_of(with_command("trim", worked_args(plus(at, {"--measured-z", "21.5,0"}), "--ground")));
+  for (const char* key : {"acting-turns", "turns-to-add", "top-change", "antenna-r"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(z["trim"][key], r["trim"][key]);
+  }
+  EXPECT_EQ(z["inputs"]["ground"], r["inputs"]["ground"]);
+  EXPECT_NEAR(z["trim"]["resonance"].get<double>(), 6.83, 1e-12);
+}
+
 TEST(CalcFeeder, MistakesAreRefused) {
   struct Case {
     const char* name;
