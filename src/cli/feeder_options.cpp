@@ -51,8 +51,9 @@ std::string_view trimmed(std::string_view s) {
 double loss_of(std::string_view item, const std::string& whole) {
   double per = 1;
   std::string_view number = trimmed(item);
-  for (const auto& [unit, factor] : {std::pair<std::string_view, double>{"dB/100ft", 1 / 0.3048},
-                                     std::pair<std::string_view, double>{"dB/100m", 1.0}}) {
+  for (const auto& [unit, factor] :
+       {std::pair<std::string_view, double>{"dB/100ft", 1 / model::kMetresPerFoot},
+        std::pair<std::string_view, double>{"dB/100m", 1.0}}) {
     if (number.ends_with(unit)) {
       number = trimmed(number.substr(0, number.size() - unit.size()));
       per = factor;

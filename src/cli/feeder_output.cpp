@@ -1,3 +1,4 @@
+// The cable's name is null for a line given by its figures alone.
 #include "cli/feeder_output.h"
 
 namespace cli {

@@ -1,3 +1,6 @@
+// R,X is two plain numbers; a reading at the rig is turned into the
+// feedpoint's by the line's own inverse, which refuses what its loss cannot
+// explain.
 #include "cli/rig_measurement.h"
 
 #include <cmath>

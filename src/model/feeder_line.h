@@ -3,7 +3,8 @@
 // and a matched-line attenuation a(f) = k1 sqrt(f) + k2 f (dB per 100 m, f
 // in MHz: skin-effect loss in the conductors and loss in the dielectric).
 // Its propagation constant is gamma = alpha + j beta, alpha = a / (100 x
-// 20 log10 e) nepers per metre, beta = 2 pi f / (vf c). The characteristic
+// 20 log10 e) nepers per metre, beta = 2 pi f / (vf c), c = 299.792458 m/us
+// (the antenna model's own 300 m/us is its approximation). The characteristic
 // impedance is taken real: its imaginary part, about -z0 alpha / beta of the
 // conductor loss, is for the lossiest cable of the table (RG-58) some 2 ohms
 // at 1.8 MHz and 1 ohm at 7 MHz, and falls as 1 / sqrt(f).
