@@ -46,6 +46,13 @@ void add_z0_option(Arguments& arguments, std::optional<std::string>& text) {
   arguments.option("--z0", "the feeder's impedance, ohms (default 50)", "OHMS", text);
 }
 
+void add_z0_option_with_feeder(Arguments& arguments, std::optional<std::string>& text) {
+  arguments.option("--z0",
+                   "the feeder's impedance, ohms (default 50); with a feeder option, the rig's, "
+                   "which the SWR at the rig end is reckoned on",
+                   "OHMS", text);
+}
+
 double parse_z0(const std::string& text) {
   return plain_in_range(text, "--z0", "an impedance in ohms", kMinZ0, kMaxZ0);
 }

@@ -25,10 +25,11 @@ struct Glyphs {
   std::string_view vertical, tick_left, corner, horizontal, tick_down;
   std::string_view band, band_tick;  // the horizontal axis under a band
   std::string_view reference;        // a reference line's empty cells
+  std::string_view mark;             // a vertical mark's empty cells
 };
-constexpr Glyphs kAscii = {"|", "+", "+", "-", "+", "=", "+", "."};
-constexpr Glyphs kBox = {"\u2502", "\u2524", "\u2514", "\u2500",
-                         "\u252c", "\u2550", "\u2564", "\u2504"};
+constexpr Glyphs kAscii = {"|", "+", "+", "-", "+", "=", "+", ".", ":"};
+constexpr Glyphs kBox = {"\u2502", "\u2524", "\u2514", "\u2500", "\u252c",
+                         "\u2550", "\u2564", "\u2504", "\u250a"};
 
 // Bits of the braille dots, [column][row from the top] within a cell.
 constexpr std::uint8_t kBrailleBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
@@ -86,13 +87,15 @@ class DotGrid {
   // The cell row holding dot row y (from the bottom).
   int cell_row(int y) const { return rows_ - 1 - y / sy_; }
 
-  // Row `row` of cells; a cell without dots shows `empty`.
-  std::string row_text(int row, std::string_view empty = " ") const {
+  // Row `row` of cells; a cell without dots shows `empty`, or `mark` in the
+  // columns `marked` says.
+  std::string row_text(int row, std::string_view empty, const std::vector<bool>& marked,
+                       std::string_view mark) const {
     std::string text;
     for (int c = 0; c < cols_; ++c) {
       const std::uint8_t bits = bits_[static_cast<std::size_t>(row) * cols_ + c];
       if (bits == 0) {
-        text += empty;
+        text += marked[static_cast<std::size_t>(c)] ? mark : empty;
       } else {
         text += sx_ == 1 ? std::string("*") : braille(bits);
       }
@@ -143,6 +146,20 @@ bool band_is_drawn(const Chart& chart) {
 
 bool reference_is_drawn(const Chart& chart) {
   return chart.reference && std::isfinite(chart.reference->y);
+}
+
+bool mark_is_drawn(const ChartMark& m, AxisRange xr) {
+  return std::isfinite(m.x) && m.x >= xr.lo && m.x <= xr.hi;
+}
+
+// The plot columns holding a mark.
+std::vector<bool> marked_columns(const Chart& chart, AxisRange xr, int plot_cols) {
+  std::vector<bool> marked(static_cast<std::size_t>(plot_cols), false);
+  for (const ChartMark& m : chart.marks) {
+    if (mark_is_drawn(m, xr))
+      marked[static_cast<std::size_t>(axis_index(m.x, xr, plot_cols))] = true;
+  }
+  return marked;
 }
 
 // The y axis: its range, ticks and a label for each row of the plot area.
@@ -243,12 +260,13 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
           ? grid.cell_row(axis_index(chart.reference->y, ya.range, grid.dot_rows()))
           : -1;
 
+  const std::vector<bool> marked = marked_columns(chart, xr, plot_cols);
   std::string out = fitted(chart.y_title, columns) + "\n";
   for (int r = 0; r < rows; ++r) {
     const std::string& label = ya.labels[static_cast<std::size_t>(r)];
     std::string line = display::pad_left(label, ya.label_width) + " " +
                        std::string(label.empty() ? g.vertical : g.tick_left) +
-                       grid.row_text(r, r == reference_row ? g.reference : " ");
+                       grid.row_text(r, r == reference_row ? g.reference : " ", marked, g.mark);
     trim_right(line);
     out += line + "\n";
   }
@@ -263,6 +281,10 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   }
   if (reference_is_drawn(chart) && !chart.reference->label.empty()) {
     out += legend_line(offset, g.reference, chart.reference->label, columns);
+  }
+  for (const ChartMark& m : chart.marks) {
+    if (mark_is_drawn(m, xr) && !m.label.empty())
+      out += legend_line(offset, g.mark, m.label, columns);
   }
   return out;
 }
