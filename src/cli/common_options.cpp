@@ -1,8 +1,10 @@
 #include "cli/common_options.h"
 
+#include "base/message.h"
 #include "base/refusal.h"
 #include "cli/option_values.h"
 #include "cli/quantity.h"
+#include "cli/text_sink.h"
 
 namespace cli {
 
@@ -58,7 +60,8 @@ void write_option_file(std::string_view option, const std::string& path, std::st
   try {
     write_file(path, text);
   } catch (const WriteFailed& e) {
-    throw base::Refusal(option, path, std::string("cannot be written: ") + e.what());
+    throw WriteFailed(e.error(),
+                      std::string(option) + ": '" + base::excerpt(path) + "' cannot be written");
   }
 }
 

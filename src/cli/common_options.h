@@ -39,9 +39,10 @@ double parse_z0(const std::string& text);
 // --svg FILE, with the command's own words for the picture.
 void add_svg_option(Arguments& arguments, std::string help, std::optional<std::string>& path);
 
-// Writes the file that an option (--svg, --output) names. A file that cannot
-// be written is a mistake in the command line: Refusal naming the option
-// and the path.
+// Writes the file that an option (--svg, --output) names, whole or not at
+// all (write_file). A file that cannot be written is output that could not
+// be written (exit code 1): WriteFailed, told as "<option>: '<path>' cannot
+// be written: <the system's reason>".
 void write_option_file(std::string_view option, const std::string& path, std::string_view text);
 
 }  // namespace cli

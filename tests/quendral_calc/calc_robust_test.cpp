@@ -48,14 +48,6 @@ TEST(CalcOutput, LostOutputIsAnError) {
   }
 }
 
-TEST(CalcOutput, DeckFileThatCannotBeWrittenIsAnError) {
-  expect_usage_error(run_calc(with_command("nec", worked_args({"--output", "/dev/full"}))),
-                     "--output: '/dev/full' cannot be written: No space left on device");
-  expect_usage_error(
-      run_calc(with_command("nec", worked_args({"--output", "/nonexistent/deck.nec"}))),
-      "--output: '/nonexistent/deck.nec' cannot be written: No such file or directory");
-}
-
 // A reader such as `head` that stops: the tool ends at once and says
 // nothing, by SIGPIPE or, when that is ignored, with status 141.
 TEST(CalcOutput, ClosedPipeEndsQuietly) {

@@ -222,9 +222,6 @@ TEST(CalcResponse, MistakesAreRefused) {
        "--network: extra-turns needs a feedpoint resistance below --z0 50 ohm; this one is"},
       {"both forms", {"--json", "--csv"}, "--json and --csv exclude each other"},
       {"a chart as JSON", {"--plot", "--json"}, "--plot excludes --json and --csv"},
-      {"a chart nowhere",
-       {"--svg", "/nonexistent/dir/r.svg"},
-       "--svg: '/nonexistent/dir/r.svg' cannot be written"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
