@@ -60,7 +60,7 @@ std::string match_footer() {
 MatchConditions conditions_of(const MatchTexts& args) {
   MatchConditions c;
   if (args.z0) c.z0 = parse_z0(*args.z0);
-  if (args.power) c.power = parse_transmit_power(*args.power);
+  if (args.power) c.power = parse_power(*args.power);
   if (args.q_inductor) c.q.inductor = parse_component_q(*args.q_inductor, "--q-inductor");
   if (args.q_capacitor) c.q.capacitor = parse_component_q(*args.q_capacitor, "--q-capacitor");
   return c;

@@ -1,8 +1,11 @@
 // The table's frequency column shows as many decimals as the step needs,
-// so that neighbouring rows read apart.
+// so that neighbouring rows read apart. Each column is as wide as its
+// widest text, at least its own width, so that the rows stay aligned for
+// any figure (an SWR of billions far below the design frequency).
 #include "cli/response_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "cli/design_output.h"
@@ -43,26 +46,34 @@ int frequency_decimals(double step) {
   return std::max(3, leading + 2);
 }
 
+constexpr std::size_t kCells = 1 + std::size(kColumns);  // the frequency, then kColumns
+
 std::string rows_table(const std::vector<model::ResponseRow>& rows, double span_khz) {
   const int decimals =
       rows.size() < 2 ? 3 : frequency_decimals(span_khz / 1000 / (rows.size() - 1));
-  std::size_t freq_width = 4;
-  for (const auto& row : rows) {
-    freq_width = std::max(freq_width, display::format_real(row.f, 0, decimals).size());
+  std::vector<std::array<std::string, kCells>> cells(rows.size());
+  std::array<std::size_t, kCells> widths{4};
+  for (std::size_t i = 0; i < kCells - 1; ++i) {
+    widths[i + 1] = static_cast<std::size_t>(kColumns[i].width);
   }
-  std::string head = display::pad_left("freq", freq_width);
-  std::string units = display::pad_left("MHz", freq_width);
-  for (const Column& c : kColumns) {
-    head += "  " + display::pad_left(c.key, static_cast<std::size_t>(c.width));
-    units += "  " + display::pad_left(c.unit, static_cast<std::size_t>(c.width));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    cells[r][0] = display::format_real(rows[r].f, 0, decimals);
+    for (std::size_t i = 0; i < kCells - 1; ++i) {
+      cells[r][i + 1] = display::format_real(rows[r].*kColumns[i].value, 0, kColumns[i].decimals);
+    }
+    for (std::size_t i = 0; i < kCells; ++i) widths[i] = std::max(widths[i], cells[r][i].size());
+  }
+  std::string head = display::pad_left("freq", widths[0]);
+  std::string units = display::pad_left("MHz", widths[0]);
+  for (std::size_t i = 0; i < kCells - 1; ++i) {
+    head += "  " + display::pad_left(kColumns[i].key, widths[i + 1]);
+    units += "  " + display::pad_left(kColumns[i].unit, widths[i + 1]);
   }
   while (!units.empty() && units.back() == ' ') units.pop_back();
   std::string out = head + "\n" + units + "\n";
-  for (const auto& row : rows) {
-    std::string line = display::format_real(row.f, static_cast<int>(freq_width), decimals);
-    for (const Column& c : kColumns) {
-      line += "  " + display::format_real(row.*c.value, c.width, c.decimals);
-    }
+  for (const auto& row : cells) {
+    std::string line = display::pad_left(row[0], widths[0]);
+    for (std::size_t i = 1; i < kCells; ++i) line += "  " + display::pad_left(row[i], widths[i]);
     out += line + "\n";
   }
   return out;
