@@ -232,6 +232,45 @@ TEST(CalcResponse, ColumnsStayAlignedForAnySpan) {
   }
 }
 
+// At any width the chart's legend carries the summary's 2:1 figures whole:
+// its words, read across the lines it wraps onto, are the figures of the
+// table's summary rows.
+TEST(CalcResponse, PlotLegendKeepsEveryNumberWhole) {
+  const CalcRun table = run_calc(with_command("response", worked_args()));
+  ASSERT_EQ(table.exit_code, 0) << table.err;
+  const auto figure = [&](const std::string& caption) {
+    const std::size_t at = table.out.find(caption);
+    return at == std::string::npos ? "" : fields_of(table.out.substr(at + caption.size()))[0];
+  };
+  const std::string legend = "SWR 2:1 or less: " + figure("Matched SWR 2:1, lowest frequency") +
+                             " to " + figure("Matched SWR 2:1, highest frequency") + " MHz, " +
+                             figure("Matched SWR 2:1 bandwidth") + " kHz";
+  for (const int columns : {20, 30, 39, 40, 41, 45, 50, 52, 55, 60, 65, 70, 72, 80}) {
+    SCOPED_TRACE(columns);
+    const CalcRun run = run_calc(with_command("response", worked_args({"--plot"})),
+                                 {"COLUMNS=" + std::to_string(columns)});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::vector<std::string> l = lines_of(run.out);
+    const auto band = std::find_if(l.begin(), l.end(), [](const std::string& s) {
+      return s.find("=== ") != std::string::npos;
+    });
+    const auto line = std::find_if(band, l.end(), [](const std::string& s) {
+      return s.find("... SWR 2:1") != std::string::npos;
+    });
+    ASSERT_NE(line, l.end());
+    std::string words;
+    for (auto i = band; i != line; ++i) {
+      for (const std::string& w : fields_of(*i)) {
+        if (w != "===") words += (words.empty() ? "" : " ") + w;
+      }
+    }
+    EXPECT_EQ(words, legend);
+    for (auto i = l.begin(); i != line + 1; ++i) {
+      EXPECT_LT(i->size(), static_cast<std::size_t>(std::max(columns, 40))) << *i;
+    }
+  }
+}
+
 TEST(CalcResponse, MistakesAreRefused) {
   struct Case {
     const char* name;
