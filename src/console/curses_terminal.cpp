@@ -321,7 +321,11 @@ bool is_quit_key(const Key& key) {
 struct CursesTerminal::State {
   TerminalCodes codes;
   FrameEncoder encoder{TerminalCodes{}, ColourMode::kNone};
-  std::string enter, leave;  // the codes that start and end the program's screen
+  std::string enter;         // the codes that start the program's screen
+  std::string reset, leave;  // and end it, before and after the move to the last row
+
+  // The codes that end the program's screen, the cursor on the last row.
+  std::string leave_text() const { return reset + codes.cup(rows - 1, 0) + leave; }
   int rows = kRows, cols = kColumns;
   Grid last;  // the latest grid handed to show()
   int cursor_col = 1, cursor_row = 1;
@@ -372,7 +376,8 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
   const std::string sgr0 = s.codes.sgr0, op = string_cap("op"), cnorm = string_cap("cnorm");
   const std::string smcup = string_cap("smcup"), rmcup = string_cap("rmcup");
   s.enter = smcup + string_cap("rmir") + cnorm;
-  s.leave = sgr0 + op + s.codes.cup(s.rows - 1, 0) + cnorm + rmcup;
+  s.reset = sgr0 + op;
+  s.leave = cnorm + rmcup;
   for (const std::string& code : {sgr0, op, cnorm, rmcup}) append_reset(code);
   install_signal_handlers();
   set_program_modes();
@@ -381,7 +386,7 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
 
 CursesTerminal::~CursesTerminal() {
   if (!state_->closed) {
-    write_to_terminal(state_->leave);
+    write_to_terminal(state_->leave_text());
     set_user_modes();
   }
   if (g_unblocked_fd >= 0) ::close(g_unblocked_fd);
@@ -392,7 +397,7 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::close_cleared() {
   State& s = *state_;
   if (s.closed) return;
-  write_to_terminal(s.leave + s.codes.clear);
+  write_to_terminal(s.leave_text() + s.codes.clear);
   set_user_modes();
   s.closed = true;
 }
@@ -434,7 +439,7 @@ void CursesTerminal::show(const Grid& grid, int col, int row) {
 void CursesTerminal::suspend() {
   State& s = *state_;
   g_suspend = 0;
-  write_to_terminal(s.leave);
+  write_to_terminal(s.leave_text());
   set_user_modes();
   struct sigaction dfl {
   }, ours{};
