@@ -175,7 +175,12 @@ constexpr int kEndingSignals[] = {
 };
 
 // The faults: the program's own error, ended at once after the restore.
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
+constexpr int kFaultSignals[] = {
+    SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP,
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+};
 
 // Restores what can be restored without waiting: the modes, and the reset
 // codes after dropping the output the terminal has not taken.
