@@ -14,8 +14,8 @@
 //
 // Most of an input's time goes to building the command line parser, which
 // cli::run makes anew for each command line; the commands' own work is a
-// small part, and no input runs long (a sweep stops where the 1 MiB sink
-// fills).
+// small part (a sweep stops where the 1 MiB sink fills), and in runs of
+// minutes no input took a second.
 #include <sys/mman.h>
 #include <unistd.h>
 
