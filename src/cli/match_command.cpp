@@ -78,7 +78,7 @@ MatchConditions conditions_of(const MatchTexts& args, const std::optional<Feeder
     c.z0_rig = c.z0;
     c.z0 = feeder->line.z0;
   }
-  if (args.power) c.power = parse_transmit_power(*args.power);
+  if (args.power) c.power = parse_power(*args.power);
   if (args.q_inductor) c.q.inductor = parse_component_q(*args.q_inductor, "--q-inductor");
   if (args.q_capacitor) c.q.capacitor = parse_component_q(*args.q_capacitor, "--q-capacitor");
   return c;

@@ -67,10 +67,12 @@ void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
   arguments.choices(display::name_list(kSearchable, searchable_name));
   arguments.option(
       "--max-coil-length",
-      "longest coil --vary coil-length may choose (default a third of the overall height)",
+      "longest coil --vary coil-length may choose, 5 mm up to the overall height (default a third "
+      "of the overall height)",
       "QUANTITY", texts.max_coil_length);
   arguments.option("--max-coil-dia",
-                   "widest coil --vary coil-dia may choose (default no limit of its own)",
+                   "widest coil --vary coil-dia may choose, 5 mm up to the overall height (default "
+                   "no limit of its own)",
                    "QUANTITY", texts.max_coil_dia);
 }
 
@@ -122,6 +124,17 @@ double coil_limit(const std::optional<std::string>& text, const char* name, Inpu
                             base::shortest_text(lower) + " " + std::string(field.unit));
   }
   return limit;
+}
+
+// Refuses a --max-coil-... limit (mm) above the overall height of `d`: no
+// coil is longer, or wider, than the antenna is tall.
+void check_within_height(double limit, const std::optional<std::string>& text, const char* name,
+                         const model::Design& d) {
+  const double height_mm = d.HA * 1000;
+  if (text && limit > height_mm) {
+    throw base::Refusal(name, *text,
+                        "is above the overall height of " + base::note_text(height_mm) + " mm");
+  }
 }
 
 // The figures of the coil-height search alone.
@@ -302,6 +315,9 @@ void run_optimize(const OptimizeTexts& args, const CommandLine& line, CommandOut
     given[input] = *display::input_row(input).typed.lower;
   }
   HeldDesign held = limited_design(require_all(given));
+  check_within_height(asked.limits.max_coil_length, args.max_coil_length, "--max-coil-length",
+                      held.design);
+  check_within_height(asked.limits.max_coil_dia, args.max_coil_dia, "--max-coil-dia", held.design);
   std::vector<std::string> unused = unused_notes(line, asked.varied);
   if (asked.varied == std::vector<Input>{Input::kK}) {
     optimize_height(form, std::move(held), std::move(unused), output);

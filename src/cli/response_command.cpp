@@ -72,8 +72,9 @@ struct ResponseTexts {
 
 void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
   arguments.option("--span",
-                   "the frequencies shown around --freq, kHz (or with a unit kHz or MHz); default: "
-                   "enough to show where the matched SWR reaches 3",
+                   "the frequencies shown around --freq, kHz (or with a unit kHz or MHz), at least "
+                   "0.001 kHz (1 Hz) and less than twice --freq; default: enough to show where "
+                   "the matched SWR reaches 3",
                    "KHZ", texts.span);
   arguments.option("--points",
                    "the number of frequencies, " + std::to_string(model::kMinResponsePoints) +

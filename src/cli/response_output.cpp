@@ -1,8 +1,11 @@
 // The table's frequency column shows as many decimals as the step needs,
-// so that neighbouring rows read apart.
+// so that neighbouring rows read apart. Each column is as wide as its
+// widest text, at least its own width, so that the rows stay aligned for
+// any figure (an SWR of billions far below the design frequency).
 #include "cli/response_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "cli/design_output.h"
@@ -103,35 +106,46 @@ std::string edge_line(double f, const char* which) {
   return "---- " + display::format_real(f, 0, 4) + " MHz, " + which + " edge of the band ----\n";
 }
 
+// Each column as wide as its heading, its width in the table of columns,
+// and its widest value, so that no value runs into the next.
 template <class Columns>
 std::string rows_table(const ResponseReport& r, const Columns& columns) {
   const auto& rows = r.rows;
+  const std::size_t cells = 1 + std::size(columns);  // the frequency, then the columns
   const int decimals =
       rows.size() < 2 ? 3 : frequency_decimals(r.span_khz / 1000 / (rows.size() - 1));
-  std::size_t freq_width = 4;
-  for (const auto& row : rows) {
-    freq_width = std::max(freq_width, display::format_real(row.f, 0, decimals).size());
+  std::vector<std::vector<std::string>> text(rows.size(), std::vector<std::string>(cells));
+  std::vector<std::size_t> widths(cells, 4);
+  for (std::size_t i = 1; i < cells; ++i) {
+    widths[i] = static_cast<std::size_t>(std::begin(columns)[i - 1].width);
   }
-  std::string head = display::pad_left("freq", freq_width);
-  std::string units = display::pad_left("MHz", freq_width);
-  for (const auto& c : columns) {
-    head += "  " + display::pad_left(c.key, static_cast<std::size_t>(c.width));
-    units += "  " + display::pad_left(c.unit, static_cast<std::size_t>(c.width));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    text[k][0] = display::format_real(rows[k].f, 0, decimals);
+    for (std::size_t i = 1; i < cells; ++i) {
+      const auto& c = std::begin(columns)[i - 1];
+      text[k][i] = display::format_real(c.value(r, k), 0, c.decimals);
+    }
+    for (std::size_t i = 0; i < cells; ++i) widths[i] = std::max(widths[i], text[k][i].size());
+  }
+  std::string head = display::pad_left("freq", widths[0]);
+  std::string units = display::pad_left("MHz", widths[0]);
+  for (std::size_t i = 1; i < cells; ++i) {
+    const auto& c = std::begin(columns)[i - 1];
+    head += "  " + display::pad_left(c.key, widths[i]);
+    units += "  " + display::pad_left(c.unit, widths[i]);
   }
   while (!units.empty() && units.back() == ' ') units.pop_back();
   std::string out = head + "\n" + units + "\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double f = rows[i].f, before = i == 0 ? -HUGE_VAL : rows[i - 1].f;
-    if (r.band && i > 0 && before < r.band->edges.low && r.band->edges.low <= f) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const double f = rows[k].f, before = k == 0 ? -HUGE_VAL : rows[k - 1].f;
+    if (r.band && k > 0 && before < r.band->edges.low && r.band->edges.low <= f) {
       out += edge_line(r.band->edges.low, "lower");
     }
-    if (r.band && i > 0 && before <= r.band->edges.high && r.band->edges.high < f) {
+    if (r.band && k > 0 && before <= r.band->edges.high && r.band->edges.high < f) {
       out += edge_line(r.band->edges.high, "upper");
     }
-    std::string line = display::format_real(f, static_cast<int>(freq_width), decimals);
-    for (const auto& c : columns) {
-      line += "  " + display::format_real(c.value(r, i), c.width, c.decimals);
-    }
+    std::string line = display::pad_left(text[k][0], widths[0]);
+    for (std::size_t i = 1; i < cells; ++i) line += "  " + display::pad_left(text[k][i], widths[i]);
     out += line + "\n";
   }
   return out;

@@ -129,14 +129,64 @@ void draw_curve(DotGrid& grid, const Chart& chart, AxisRange xr, AxisRange yr) {
   }
 }
 
-// The first `columns - 1` characters of `text`, a UTF-8 sequence counting once.
-std::string fitted(const std::string& text, int columns) {
+// Characters of `text`, a UTF-8 sequence counting once.
+int characters(std::string_view text) {
   int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool starts_character = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    if (starts_character && ++count > columns - 1) return text.substr(0, i);
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// The words of `text` that a line may not break apart: split at blanks,
+// except after a digit, so that a number keeps the word after it (its
+// unit: "7.0246 MHz,", "49.6 kHz").
+std::vector<std::string> unbroken_words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto end_word = [&] {
+    trim_right(word);
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+  };
+  for (const char c : text) {
+    const bool after_digit = !word.empty() && word.back() >= '0' && word.back() <= '9';
+    if (c == ' ' && !after_digit) {
+      end_word();
+    } else if (c != ' ' || !word.empty()) {
+      word += c;
+    }
   }
-  return text;
+  end_word();
+  return words;
+}
+
+// `text` after `lead` on lines of at most `columns - 1` characters, broken
+// between unbroken_words and never inside one; the lines after the first
+// start at `indent`, or at the margin when a word does not fit there. A
+// word that fits on no line ends the text (it and what follows are left
+// out: nothing is shown cut).
+std::string wrapped(const std::string& lead, std::string_view text, int indent, int columns) {
+  const int room = columns - 1;
+  std::vector<std::string> words = unbroken_words(text);
+  int widest = 0;
+  for (const auto& w : words) widest = std::max(widest, characters(w));
+  if (indent + widest > room) indent = 0;
+  std::string out = lead, line = lead;
+  bool line_has_word = false;
+  for (const auto& w : words) {
+    const int width = characters(w);
+    if (characters(line) + (line_has_word ? 1 : 0) + width > room) {
+      if (!line_has_word || width > room - indent) break;
+      out += "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+      line = std::string(static_cast<std::size_t>(indent), ' ');
+      line_has_word = false;
+    }
+    const std::string piece = (line_has_word ? " " : "") + w;
+    out += piece;
+    line += piece;
+    line_has_word = true;
+  }
+  trim_right(out);
+  return out + "\n";
 }
 
 bool band_is_drawn(const Chart& chart) {
@@ -233,10 +283,14 @@ std::string x_axis_line(const Chart& chart, const AxisTicks& t, AxisRange xr, in
   return axis;
 }
 
-std::string legend_line(int offset, std::string_view glyph, const std::string& label, int columns) {
-  std::string line(static_cast<std::size_t>(offset), ' ');
-  for (int i = 0; i < kLegendRun; ++i) line += glyph;
-  return fitted(line + " " + label, columns) + "\n";
+// A legend: the glyph's run at `offset`, then the label, wrapped under
+// its own start.
+std::string legend_lines(int offset, std::string_view glyph, const std::string& label,
+                         int columns) {
+  std::string lead(static_cast<std::size_t>(offset), ' ');
+  for (int i = 0; i < kLegendRun; ++i) lead += glyph;
+  lead += " ";
+  return wrapped(lead, label, offset + kLegendRun + 1, columns);
 }
 
 }  // namespace
@@ -261,7 +315,7 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
           : -1;
 
   const std::vector<bool> marked = marked_columns(chart, xr, plot_cols);
-  std::string out = fitted(chart.y_title, columns) + "\n";
+  std::string out = wrapped("", chart.y_title, 0, columns);
   for (int r = 0; r < rows; ++r) {
     const std::string& label = ya.labels[static_cast<std::size_t>(r)];
     std::string line = display::pad_left(label, ya.label_width) + " " +
@@ -272,19 +326,19 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   }
   out += x_axis_line(chart, xt, xr, static_cast<int>(ya.label_width), plot_cols, g) + "\n";
   out += x_labels + "\n";
-  const int title_start =
-      std::max(0, offset + (plot_cols - static_cast<int>(chart.x_title.size())) / 2);
-  std::string x_line = std::string(static_cast<std::size_t>(title_start), ' ') + chart.x_title;
-  out += fitted(x_line, columns) + "\n";
+  const int title_start = std::clamp(offset + (plot_cols - characters(chart.x_title)) / 2, 0,
+                                     std::max(0, columns - 1 - characters(chart.x_title)));
+  out +=
+      wrapped(std::string(static_cast<std::size_t>(title_start), ' '), chart.x_title, 0, columns);
   if (band_is_drawn(chart) && !chart.band->label.empty()) {
-    out += legend_line(offset, g.band, chart.band->label, columns);
+    out += legend_lines(offset, g.band, chart.band->label, columns);
   }
   if (reference_is_drawn(chart) && !chart.reference->label.empty()) {
-    out += legend_line(offset, g.reference, chart.reference->label, columns);
+    out += legend_lines(offset, g.reference, chart.reference->label, columns);
   }
   for (const ChartMark& m : chart.marks) {
     if (mark_is_drawn(m, xr) && !m.label.empty())
-      out += legend_line(offset, g.mark, m.label, columns);
+      out += legend_lines(offset, g.mark, m.label, columns);
   }
   return out;
 }
