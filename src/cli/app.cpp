@@ -168,7 +168,7 @@ int run(int argc, const char* const* argv, TextSink& out, TextSink& err,
     code = parse_and_run(argc, argv, out, lines, surroundings);
   } catch (const WriteFailed& e) {
     if (e.error() == EPIPE) return kBrokenPipeExit;
-    lines = {std::string(kName) + ": cannot write the output: " + e.what()};
+    lines = {std::string(kName) + ": " + e.what()};
     code = kFaultExit;
   }
   try {

@@ -2,14 +2,20 @@
 // a standard wire, the other size on the same former, the antenna as the
 // model sees it with that coil, the trimming to expect, the voltage and heat
 // at a power, and the warnings; then the design. As a table, CSV, JSON or a
-// one-page SVG drawing.
+// one-page SVG drawing. With a feeder, a band or several bands, a section
+// for each (build_extras.h).
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/refusal.h"
+#include "cli/band_options.h"
+#include "cli/build_extras.h"
 #include "cli/build_output.h"
 #include "cli/build_sheet.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
+#include "cli/feeder_options.h"
 #include "cli/figures_output.h"
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
@@ -31,18 +37,33 @@ constexpr const char* kBuildHelp =
     "one wire; the other standard size about the design's wire on that former makes another "
     "coil diameter, and the design is redone for its turns. The antenna with the coil wound is "
     "the model at fixed coil; the voltage and heat are at --power once trimmed to --freq. CSV "
-    "columns and JSON keys under \"build\" follow the table.";
+    "columns and JSON keys under \"build\" follow the table.\n"
+    "With a feeder (--feeder, or --feeder-loss and --feeder-vf): what an analyser at the rig "
+    "end reads with the antenna alone at --freq, where its SWR dips and its reactance is zero "
+    "(neither is the resonance once the feeder is lossy and mismatched), and the efficiency "
+    "from the rig with the L-network at the antenna and with a tuner in the shack. With --band: "
+    "whether the matched 2:1 band (at the rig with a feeder) covers it, and how many settings "
+    "of the turns do (see retune). With --bands F1,F2,...: one coil wound for the lowest "
+    "(which stands for --freq) on the design's former, and for each other frequency the tap, "
+    "in tenths of a turn from the coil's bottom end, that a jumper from that end shorts to "
+    "resonate the antenna there; the shorted turns stay in circuit, coupled to the rest, and "
+    "add their loss to the efficiency given; each tap is checked with the fixed-coil model "
+    "(its resonance with the tap as given).";
 
 struct BuildTexts {
   std::string wire = "awg";
   std::string lead = "100";  // mm at each end, as typed
   std::optional<std::string> power;
   std::optional<std::string> svg;  // file for the build sheet
+  FeederTexts feeder;
+  BandTexts band;
+  std::optional<std::string> bands;
 };
 
 void add_build_arguments(Arguments& arguments, BuildTexts& texts) {
   arguments.option("--wire", "wire sizes to choose from: awg (default) or metric", "SYSTEM",
                    texts.wire);
+  arguments.choices(display::name_list(workshop::kWireSystems, workshop::wire_system_row_name));
   arguments.option("--lead",
                    "wire at each end of the winding for its connections, mm (default 100)", "MM",
                    texts.lead);
@@ -50,6 +71,69 @@ void add_build_arguments(Arguments& arguments, BuildTexts& texts) {
                    "power for the coil's voltage and heat: watts, or with W or kW (default 100)",
                    texts.power);
   add_svg_option(arguments, "also write a one-page build sheet as SVG to FILE", texts.svg);
+  add_feeder_options(arguments, texts.feeder);
+  add_band_options(arguments, "a band the antenna is to cover", texts.band);
+  arguments.option("--bands",
+                   "frequencies (MHz, or each with kHz) one tapped coil is to cover, such as "
+                   "7.1,10.12,14.2: the coil wound for the lowest, a tap for each other",
+                   "LIST", texts.bands);
+}
+
+// Frequencies one tapped coil covers, at most.
+constexpr std::size_t kMostBands = 12;
+
+// --bands: two or more distinct frequencies, in ascending order.
+std::vector<double> parse_bands(const std::string& text) {
+  std::vector<double> bands;
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const double f =
+        parse_quantity(rest.substr(0, comma), display::Dimension::kMegahertz, "--bands");
+    if (!(f > 0)) throw base::Refusal("--bands", text, "has a frequency not above 0 MHz");
+    bands.push_back(f);
+    if (comma == std::string_view::npos) break;
+    rest = rest.substr(comma + 1);
+  }
+  std::sort(bands.begin(), bands.end());
+  if (bands.size() < 2) throw base::Refusal("--bands", text, "needs two frequencies or more");
+  if (bands.size() > kMostBands) {
+    throw base::Refusal("--bands", text,
+                        "has more than " + std::to_string(kMostBands) + " frequencies");
+  }
+  if (std::adjacent_find(bands.begin(), bands.end()) != bands.end()) {
+    throw base::Refusal("--bands", text, "names a frequency twice");
+  }
+  return bands;
+}
+
+// The design of the inputs, its frequency the lowest of --bands when given.
+HeldDesign design_of(const CommandLine& line, const std::vector<double>& bands,
+                     CommandOutput& output) {
+  if (bands.empty()) return line.design();
+  model::Inputs inputs = require_all(line.given(), model::Input::kF);
+  if (line.gave(model::Input::kF) && inputs.F != bands.front()) {
+    output.note("--freq is not used: --bands winds the coil for its lowest, " +
+                base::note_text(bands.front()) + " MHz");
+  }
+  inputs.F = bands.front();
+  HeldDesign held = held_design(inputs, line.build());
+  refuse_unbuildable(held.design);
+  return held;
+}
+
+// The sections the feeder, band and bands options add.
+std::vector<BuildSection> extra_sections(const model::BuiltDesign& d, const BuildTexts& texts,
+                                         const std::vector<double>& bands) {
+  const std::optional<Feeder> feeder = parse_feeder(texts.feeder);
+  const std::optional<ChosenBand> band = parse_band(texts.band);
+  std::vector<BuildSection> extra;
+  if (feeder) extra.push_back(feeder_section(d, *feeder, model::kDefaultZ0));
+  if (band) extra.push_back(band_section(d, *band, feeder, model::kDefaultZ0));
+  if (!bands.empty()) {
+    extra.push_back(taps_section(d, std::span<const double>(bands).subspan(1)));
+  }
+  return extra;
 }
 
 std::string build_footer() {
@@ -70,15 +154,19 @@ workshop::BuildOptions build_options(const BuildTexts& texts) {
 void run_build(const BuildTexts& texts, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
   const workshop::BuildOptions options = build_options(texts);
-  HeldDesign held = line.design();
+  const std::vector<double> bands = texts.bands ? parse_bands(*texts.bands) : std::vector<double>{};
+  parse_feeder(texts.feeder);  // refused before the design's notes
+  parse_band(texts.band);
+  HeldDesign held = design_of(line, bands, output);
   const model::BuiltDesign& d = held.design;
   const workshop::BuildPlan plan = workshop::plan_build(d, options);
+  const std::vector<BuildSection> extra = extra_sections(d, texts, bands);
   if (texts.svg) {
     write_option_file("--svg", *texts.svg,
                       pictures::render_build_sheet_svg(d, build_sheet_of(plan, d)));
   }
   output.notes(std::move(held.notes));
-  output.write(build_output(form, plan, d, options.system));
+  output.write(build_output(form, plan, d, options.system, extra));
 }
 
 CommandRun declare_build(Arguments& arguments) {
@@ -90,7 +178,8 @@ CommandRun declare_build(Arguments& arguments) {
 extern const Command kBuildCommand = {
     "build",
     "The build sheet: whole turns of a standard wire, pitch, former, wire to buy, where the "
-    "antenna with that coil resonates, how to trim it, and the coil's voltage and heat",
+    "antenna with that coil resonates, how to trim it, and the coil's voltage and heat; "
+    "through a feeder, across a band, and taps for several bands",
     declare_build, build_footer, true};
 
 }  // namespace cli

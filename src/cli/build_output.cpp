@@ -136,7 +136,7 @@ std::string text_block(const std::string& heading, const std::vector<std::string
 }
 
 std::string build_table(const std::vector<Section>& sections, const workshop::BuildPlan& p,
-                        const model::BuiltDesign& d) {
+                        const model::BuiltDesign& d, const std::vector<BuildSection>& extra) {
   std::string out;
   for (const Section& s : sections) {
     out += s.title + "\n";
@@ -146,19 +146,30 @@ std::string build_table(const std::vector<Section>& sections, const workshop::Bu
     }
     out += "\n";
   }
+  for (const BuildSection& s : extra) {
+    out += s.title + "\n";
+    for (const Figure& f : s.rows) {
+      out += table_line(f.caption, display::format_real(f.value, 0, f.decimals), f.unit);
+    }
+    for (const auto& line : s.lines) out += "  " + line + "\n";
+    out += "\n";
+  }
   out += text_block("Trimming", p.advice) + text_block("Warnings", p.warnings);
   return out + design_table(d);
 }
 
 // The design's columns, then every figure of the sections.
-std::string build_csv(const std::vector<Section>& sections, const model::BuiltDesign& d) {
+std::string build_csv(const std::vector<Section>& sections, const model::BuiltDesign& d,
+                      const std::vector<BuildSection>& extra) {
   std::vector<Figure> figures;
   for (const Section& s : sections) figures.insert(figures.end(), s.rows.begin(), s.rows.end());
+  for (const BuildSection& s : extra) figures.insert(figures.end(), s.rows.begin(), s.rows.end());
   return figures_output(Form::kCsv, figures, d, "build");
 }
 
 std::string build_json(const std::vector<Section>& sections, const workshop::BuildPlan& p,
-                       const model::BuiltDesign& d, workshop::WireSystem system) {
+                       const model::BuiltDesign& d, workshop::WireSystem system,
+                       const std::vector<BuildSection>& extra) {
   nlohmann::ordered_json doc = design_json(d);
   nlohmann::ordered_json b = nlohmann::ordered_json::object();
   b["wire-system"] = std::string(workshop::wire_system_name(system));
@@ -176,6 +187,10 @@ std::string build_json(const std::vector<Section>& sections, const workshop::Bui
   b["lead"] = json_number(p.lead);
   b["advice"] = p.advice;
   b["warnings"] = p.warnings;
+  for (const BuildSection& s : extra) {
+    for (const Figure& f : s.rows) b[f.key] = json_number(f.value);
+    if (!s.lines.empty()) b[s.key + "-notes"] = s.lines;
+  }
   doc["build"] = std::move(b);
   return json_text(doc);
 }
@@ -183,17 +198,17 @@ std::string build_json(const std::vector<Section>& sections, const workshop::Bui
 }  // namespace
 
 std::string build_output(Form form, const workshop::BuildPlan& p, const model::BuiltDesign& d,
-                         workshop::WireSystem system) {
+                         workshop::WireSystem system, const std::vector<BuildSection>& extra) {
   const std::vector<Section> sections = build_sections(p, d);
   switch (form) {
     case Form::kTable:
       break;
     case Form::kCsv:
-      return build_csv(sections, d);
+      return build_csv(sections, d, extra);
     case Form::kJson:
-      return build_json(sections, p, d, system);
+      return build_json(sections, p, d, system, extra);
   }
-  return build_table(sections, p, d);
+  return build_table(sections, p, d, extra);
 }
 
 }  // namespace cli

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "cli/figures_output.h"
 #include "cli/output_form.h"
 #include "model/built_design.h"
 #include "model/design.h"
@@ -14,8 +16,19 @@
 
 namespace cli {
 
-// Plan `p` of calculated design `d`, its wire from `system`, in `form`.
+// A section the sheet adds for an option of its own (a feeder, a band,
+// several bands): its title, its figures, and lines after them; in JSON
+// the lines go under "<key>-notes".
+struct BuildSection {
+  std::string key;
+  std::string title;
+  std::vector<Figure> rows;
+  std::vector<std::string> lines;
+};
+
+// Plan `p` of calculated design `d`, its wire from `system`, in `form`; the
+// `extra` sections after the sheet's own.
 std::string build_output(Form form, const workshop::BuildPlan& p, const model::BuiltDesign& d,
-                         workshop::WireSystem system);
+                         workshop::WireSystem system, const std::vector<BuildSection>& extra = {});
 
 }  // namespace cli

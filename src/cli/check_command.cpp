@@ -1,13 +1,20 @@
 // `check`: NEC-2's converged second opinion on the design, from nec2c run on
-// decks in a private temporary folder, side by side with the model.
+// decks in a private temporary folder, side by side with the model. The
+// engine's runs are bounded in time, run side by side up to --jobs, and end
+// with quendral-calc on SIGINT, SIGTERM or SIGHUP.
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 
+#include "base/number_text.h"
 #include "base/refusal.h"
 #include "cli/check_output.h"
 #include "cli/commands.h"
 #include "cli/held_design.h"
+#include "cli/quantity.h"
 #include "nec/nec_engine.h"
+#include "nec/nec_pool.h"
 #include "nec/nec_study.h"
 
 namespace cli {
@@ -27,16 +34,60 @@ std::string check_help() {
          " %. The coil is a lumped load on a span whose radius is graded from the lower "
          "conductor's to the upper's; the lower conductor's, the upper conductor's and the "
          "coil's own radius are reported beside it as part of NEC-2's uncertainty.\n"
-         "--json and --csv give the same figures at full precision.";
+         "--json and --csv give the same figures at full precision.\n"
+         "An engine that fails, writes more than any listing, gives figures no antenna has, or "
+         "is still running after --timeout seconds (all runs together) is stopped with "
+         "everything it started, and check ends with exit code 2.";
 }
+
+// Limits of --timeout, seconds.
+constexpr double kMinTimeout = 0.01;
+constexpr double kMaxTimeout = 86400;
+// Limit of --jobs.
+constexpr int kMaxJobs = 256;
 
 struct CheckTexts {
   std::optional<std::string> nec2c;  // the engine's path; nec2c on PATH when empty
+  std::optional<std::string> timeout;
+  std::optional<std::string> jobs;
 };
 
 void add_check_arguments(Arguments& arguments, CheckTexts& texts) {
   arguments.option("--nec2c", "the NEC-2 engine to run (default: nec2c on PATH)", "PATH",
                    texts.nec2c);
+  arguments.option(
+      "--timeout",
+      "seconds all NEC-2 runs together may take, from " + base::note_text(kMinTimeout) + " to " +
+          base::note_text(kMaxTimeout) + " (default " +
+          base::note_text(std::chrono::duration<double>(nec::EngineLimits{}.time).count()) +
+          "); past it check ends with exit code 2",
+      "SECONDS", texts.timeout);
+  arguments.option("--jobs",
+                   "NEC-2 runs side by side at most, from 1 to " + std::to_string(kMaxJobs) +
+                       " (default: the processors this process may use); the report is the same",
+                   "N", texts.jobs);
+}
+
+std::chrono::milliseconds parse_timeout(const std::string& text) {
+  const double seconds = parse_quantity(text, display::Dimension::kOhms, "--timeout");
+  if (!(seconds >= kMinTimeout && seconds <= kMaxTimeout)) {
+    throw base::Refusal("--timeout", text,
+                        "is not a time from " + base::note_text(kMinTimeout) + " to " +
+                            base::note_text(kMaxTimeout) + " seconds");
+  }
+  return std::chrono::milliseconds(static_cast<long long>(std::llround(seconds * 1000)));
+}
+
+int parse_jobs(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const bool digits = !text.empty() && text[0] >= '0' && text[0] <= '9';
+  if (!digits || ptr != end || ec != std::errc() || value < 1 || value > kMaxJobs) {
+    throw base::Refusal("--jobs", text,
+                        "is not a whole number from 1 to " + std::to_string(kMaxJobs));
+  }
+  return value;
 }
 
 // The engine to run: --nec2c when given, which must be an executable file,
@@ -44,8 +95,8 @@ void add_check_arguments(Arguments& arguments, CheckTexts& texts) {
 std::string engine_path(const std::optional<std::string>& given) {
   if (given) {
     if (!nec::is_executable_file(*given)) {
-      throw base::Refusal("--nec2c: '" + nec::printable(*given) +
-                          "' is not an executable program; " + std::string(nec::kNec2cPackageHint));
+      throw base::Refusal("--nec2c", *given,
+                          "is not an executable program; " + std::string(nec::kNec2cPackageHint));
     }
     return *given;
   }
@@ -69,21 +120,26 @@ void check(const CheckTexts& texts, const CommandLine& line, CommandOutput& outp
     throw base::Refusal(
         "no NEC-2 check for this design: the coil is as long as the antenna or longer");
   }
+  nec::EngineLimits limits;
+  if (texts.timeout) limits.time = parse_timeout(*texts.timeout);
+  const int jobs = texts.jobs ? parse_jobs(*texts.jobs) : nec::available_processors();
   const std::string path = engine_path(texts.nec2c);
   nec::NecStudy study;
   int interrupted = 0;
   {
-    const nec::SignalCatcher catcher;
+    nec::SignalWatch signals;  // before the engine's first run and the pool's threads
     try {
-      nec::Nec2cEngine engine(path);
-      study = nec::nec_study(engine, d);
+      nec::Nec2cEngine engine(path, limits, &signals);
+      study = nec::nec_study(engine, d, jobs);
     } catch (const nec::EngineInterrupted& e) {
       interrupted = e.signal;  // the engine's folder is gone once here
+    } catch (const nec::EngineTimedOut& e) {
+      throw base::Refusal(std::string(e.what()) + " (--timeout allows longer)");
     }
   }
   if (interrupted != 0) end_by(interrupted);
   output.notes(std::move(held.notes));
-  for (const auto& w : study.warnings) output.note("NEC-2 reports: " + w);
+  output.notes(warning_notes(study.warnings));
   if (std::isnan(study.tuned.reactance)) {
     output.note(
         "NEC-2 finds no resonance with coil reactances from 0.25 to 3 times "

@@ -140,6 +140,29 @@ std::string csv(const model::BuiltDesign& d, const nec::NecStudy& s) {
   return out;
 }
 
+// The lines of the warnings after the first kShownWarningKinds kinds.
+long folded_lines(const nec::WarningTally& warnings) {
+  long lines = warnings.others();
+  const auto& kinds = warnings.kinds();
+  for (std::size_t i = kShownWarningKinds; i < kinds.size(); ++i) lines += kinds[i].count;
+  return lines;
+}
+
+std::string folded_text(long lines) {
+  return std::to_string(lines) + (lines == 1 ? " more line" : " more lines") + " of other kinds";
+}
+
+// The warnings in JSON: each text shown once, then the count of the others.
+nlohmann::ordered_json warnings_json(const nec::WarningTally& warnings) {
+  nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+  const auto& kinds = warnings.kinds();
+  for (std::size_t i = 0; i < kinds.size() && i < kShownWarningKinds; ++i) {
+    texts.push_back(kinds[i].text);
+  }
+  if (const long more = folded_lines(warnings); more > 0) texts.push_back(folded_text(more));
+  return texts;
+}
+
 nlohmann::ordered_json convergence_json(const nec::NecStudy& s) {
   nlohmann::ordered_json levels = nlohmann::ordered_json::array();
   for (const nec::LevelAnswer& a : s.levels) {
@@ -181,7 +204,7 @@ std::string json(const model::BuiltDesign& d, const nec::NecStudy& s) {
                   {"difference", diff},
                   {"convergence", convergence_json(s)},
                   {"other-representations", others},
-                  {"warnings", s.warnings},
+                  {"warnings", warnings_json(s.warnings)},
                   {"engine-runs", s.engine_runs}};
   return json_text(doc);
 }
@@ -203,6 +226,21 @@ std::vector<Comparison> comparisons(const model::BuiltDesign& d, const nec::NecS
       {"db", "dB below a quarter-wave vertical", "dB", 2, d.DB, db_against_quarter_wave(d, nec_eff),
        true},
   };
+}
+
+std::vector<std::string> warning_notes(const nec::WarningTally& warnings) {
+  std::vector<std::string> notes;
+  const auto& kinds = warnings.kinds();
+  for (std::size_t i = 0; i < kinds.size() && i < kShownWarningKinds; ++i) {
+    const long n = kinds[i].count;
+    notes.push_back("NEC-2 reports" +
+                    (n == 1 ? std::string() : " (" + std::to_string(n) + " times)") + ": " +
+                    kinds[i].text);
+  }
+  if (const long more = folded_lines(warnings); more > 0) {
+    notes.push_back("NEC-2 reports " + folded_text(more));
+  }
+  return notes;
 }
 
 double difference(const Comparison& c) {

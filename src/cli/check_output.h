@@ -2,9 +2,10 @@
 // forms: a table (caption right-aligned in 37 columns, then the model's
 // value, NEC-2's and the difference, each in 8 columns after a blank, then
 // the unit), a CSV row per quantity, and JSON beside the design's "inputs"
-// and "results".
+// and "results"; and the notes on what the engine reported.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ std::vector<Comparison> comparisons(const model::BuiltDesign& d, const nec::NecS
 // (nec - model) / model in percent, or nec - model for a difference in
 // units; NaN when either is undefined or the model's is 0.
 double difference(const Comparison& c);
+
+// Kinds of the engine's warnings told one by one; the lines of the others
+// are told as one count.
+inline constexpr std::size_t kShownWarningKinds = 4;
+
+// The notes for stderr on the engine's warnings: "NEC-2 reports: TEXT", or
+// "NEC-2 reports (N times): TEXT", for each of the first kShownWarningKinds
+// texts, then "NEC-2 reports N more lines of other kinds" for the rest.
+std::vector<std::string> warning_notes(const nec::WarningTally& warnings);
 
 // `s` compared with `d` in `form`; `engine` names the engine in the table.
 std::string check_output(Form form, const model::BuiltDesign& d, const nec::NecStudy& s,

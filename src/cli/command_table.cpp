@@ -5,14 +5,15 @@
 namespace cli {
 
 extern const Command kDesignCommand, kSweepCommand, kOptimizeCommand, kNecCommand, kGroundCommand,
-    kPowerCommand, kCheckCommand, kBuildCommand, kTrimCommand, kResponseCommand, kMatchCommand;
+    kPowerCommand, kCheckCommand, kBuildCommand, kTrimCommand, kResponseCommand, kMatchCommand,
+    kRetuneCommand;
 
 namespace {
 
 constexpr const Command* kCommands[] = {
     &kDesignCommand, &kSweepCommand,    &kOptimizeCommand, &kNecCommand,
     &kGroundCommand, &kPowerCommand,    &kCheckCommand,    &kBuildCommand,
-    &kTrimCommand,   &kResponseCommand, &kMatchCommand,
+    &kTrimCommand,   &kResponseCommand, &kMatchCommand,    &kRetuneCommand,
 };
 
 }  // namespace

@@ -102,6 +102,7 @@ struct Argument {
   std::optional<std::string>* maybe = nullptr;  // an option that may be absent
   bool* flag = nullptr;                         // a flag
   bool required = false;
+  std::vector<std::string> choices;  // the values it takes, when it names one of a list
 };
 
 // The arguments a command declares, in the order of its --help.
@@ -112,6 +113,8 @@ class Arguments {
   void option(std::string name, std::string help, std::string type_name,
               std::optional<std::string>& text, bool required = false);
   void flag(std::string name, std::string help, bool& value);
+  // The values the argument declared last takes, for shell completion.
+  void choices(std::vector<std::string> values) { list_.back().choices = std::move(values); }
   const std::vector<Argument>& list() const { return list_; }
 
  private:

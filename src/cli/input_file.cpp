@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,9 @@
 
 namespace cli {
 namespace {
+
+// Bytes of the first read of an input file.
+constexpr std::size_t kFirstReadBytes = 4096;
 
 using Json = nlohmann::json;
 
@@ -254,10 +258,16 @@ namespace {
 std::string file_text(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail(path, error_text(errno));
-  std::string text(kMaxInputFileBytes + 1, '\0');
+  // Grown as the file is read, to one byte past the limit at most: an input
+  // file is a few hundred bytes.
+  std::string text(kFirstReadBytes, '\0');
   std::size_t filled = 0;
   int error = 0;
-  while (filled < text.size()) {
+  for (;;) {
+    if (filled == text.size()) {
+      if (text.size() > kMaxInputFileBytes) break;
+      text.resize(std::min(2 * text.size(), kMaxInputFileBytes + 1));
+    }
     const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) error = errno;

@@ -8,7 +8,9 @@
 
 #include "base/number_text.h"
 #include "cli/design_output.h"
+#include "cli/feeder_output.h"
 #include "cli/json_output.h"
+#include "cli/match_feeder_output.h"
 #include "cli/network_options.h"
 #include "display/real_format.h"
 #include "model/bandwidth.h"
@@ -26,7 +28,8 @@ double when(bool applies, double v) {
   return applies ? v : kUndefined;
 }
 
-// The rows of one component, on the side named `side` ("series" or "shunt").
+}  // namespace
+
 void element_rows(std::vector<Figure>& rows, const std::string& side, const model::Element& e,
                   const model::ElementPower& p) {
   const bool present = e.part != model::Part::none;
@@ -47,8 +50,6 @@ void element_rows(std::vector<Figure>& rows, const std::string& side, const mode
   rows.push_back({side + "-loss", "Power lost in " + part, "watts", 2, when(present, p.P),
                   kEverywhere, present});
 }
-
-}  // namespace
 
 std::string_view part_name(model::Part part) {
   switch (part) {
@@ -144,8 +145,26 @@ std::vector<Offered> offered_networks(const model::BuiltDesign& d, const model::
   std::vector<Offered> offered;
   for (const NetworkOption& option : kNetworkOptions) {
     if (const auto o = option.pick(m)) {
-      offered.push_back({option, *o, match_rows(d, m, *o, c)});
+      if (c.feeder == nullptr) {
+        offered.push_back({option, *o, match_rows(d, m, *o, c)});
+        continue;
+      }
+      // The network's figures at the power the feeder brings it.
+      const model::NetworkAtAntenna way =
+          model::network_at_antenna(d, *o, c.feeder->line, c.q, c.power, c.z0_rig);
+      MatchConditions at_network = c;
+      at_network.power = way.network.network.P_in;
+      std::vector<Figure> figures = match_rows(d, m, *o, at_network);
+      const std::vector<Figure> more = network_feeder_rows(way, c.z0_rig);
+      figures.insert(figures.end(), more.begin(), more.end());
+      offered.push_back({option, *o, std::move(figures)});
     }
+  }
+  if (c.feeder != nullptr) {
+    const model::TunerInShack t = model::tuner_in_shack(d, c.feeder->line, c.q, c.power, c.z0_rig);
+    model::MatchOption tuned = m.separate;
+    tuned.network = t.tuner;
+    offered.push_back({kTunerInShack, tuned, tuner_rows(d, t, c)});
   }
   return offered;
 }
@@ -158,10 +177,14 @@ std::string impedance_text(std::complex<double> z) {
 }
 
 std::string heading(const model::BuiltDesign& d, const model::Match& m, const MatchConditions& c) {
-  return "Match to " + base::note_text(c.z0) + " ohms at " + base::note_text(d.F) + " MHz, " +
-         base::note_text(c.power) + " W, Q " + base::note_text(c.q.inductor) + " (coils) and " +
-         base::note_text(c.q.capacitor) + " (capacitors)\n" + "Feedpoint " +
-         impedance_text(m.separate.Z_ant) + ": " + match_reason(m.kind) + ".\n";
+  std::string out = "Match to " + base::note_text(c.z0) + " ohms at " + base::note_text(d.F) +
+                    " MHz, " + base::note_text(c.power) +
+                    (c.feeder != nullptr ? " W from the rig" : " W") + ", Q " +
+                    base::note_text(c.q.inductor) + " (coils) and " +
+                    base::note_text(c.q.capacitor) + " (capacitors)\n";
+  if (c.feeder != nullptr) out += feeder_match_heading(d, c);
+  return out + "Feedpoint " + impedance_text(m.separate.Z_ant) + ": " + match_reason(m.kind) +
+         ".\n";
 }
 
 // A line when a network for a low feedpoint resistance is not found.
@@ -189,7 +212,13 @@ std::string match_table(const model::BuiltDesign& d, const model::Match& m,
     }
     out += table_text(lines);
   }
-  return out + missing_lines(m) + "\n" + design_table(d);
+  out += missing_lines(m);
+  if (c.feeder != nullptr) {
+    std::vector<FeedingWay> ways;
+    for (const Offered& o : offered) ways.push_back({std::string(o.option.name), o.figures});
+    out += "\n" + feeding_ways_table(ways, c);
+  }
+  return out + "\n" + design_table(d);
 }
 
 std::string match_csv(const model::BuiltDesign& d, const std::vector<Offered>& offered) {
@@ -212,6 +241,7 @@ std::string match_csv(const model::BuiltDesign& d, const std::vector<Offered>& o
 std::string match_json(const model::BuiltDesign& d, const model::Match& m, const MatchConditions& c,
                        const std::vector<Offered>& offered) {
   nlohmann::ordered_json networks = nlohmann::ordered_json::array();
+  nlohmann::ordered_json tuner;
   for (const Offered& o : offered) {
     nlohmann::ordered_json n;
     n["network"] = o.option.name;
@@ -219,7 +249,11 @@ std::string match_json(const model::BuiltDesign& d, const model::Match& m, const
     n["series-part"] = part_name(o.match.network.series.part);
     n["shunt-part"] = part_name(o.match.network.shunt.part);
     for (const Figure& f : o.figures) n[f.key] = json_number(f.value);
-    networks.push_back(std::move(n));
+    if (o.option.name == kTunerInShack.name) {
+      tuner = std::move(n);
+    } else {
+      networks.push_back(std::move(n));
+    }
   }
   nlohmann::ordered_json doc = design_json(d);
   doc["match"] = {{"z0", c.z0},
@@ -231,6 +265,10 @@ std::string match_json(const model::BuiltDesign& d, const model::Match& m, const
                   {"kind", kind_name(m.kind)},
                   {"reason", match_reason(m.kind)},
                   {"networks", std::move(networks)}};
+  if (c.feeder != nullptr) {
+    doc["match"]["feeder"] = feeder_json(*c.feeder, c.z0_rig);
+    doc["match"]["tuner-in-shack"] = std::move(tuner);
+  }
   return json_text(doc);
 }
 

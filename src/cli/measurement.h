@@ -34,9 +34,21 @@ GroundFit fit_ground(model::Inputs given, double measured,
                      std::optional<double> measured_freq = std::nullopt,
                      const model::AntennaBuild& build = {});
 
+// The same for a feedpoint impedance measured off resonance: `measured`
+// ohm of resistance with `reactance` ohm at `measured_freq` MHz; the coil is
+// the one that gives the antenna that reactance there
+// (model::antenna_with_reactance_at). Refused as fit_ground, naming
+// --measured-z for a resistance below the antenna's own.
+GroundFit fit_ground_off_resonance(model::Inputs given, double measured, double measured_freq,
+                                   double reactance, const model::AntennaBuild& build = {});
+
 // model::antenna_resonant_at(d, f), or a Refusal naming --measured-freq
 // when the antenna is taller than a quarter wave at f or no coil within a
 // factor of 4 of the design's turns resonates it there.
 model::BuiltDesign measured_antenna(const model::BuiltDesign& d, double f);
+
+// model::antenna_with_reactance_at(d, f, X), refused alike (naming
+// --measured-z when no coil gives that reactance).
+model::BuiltDesign measured_antenna(const model::BuiltDesign& d, double f, double X);
 
 }  // namespace cli

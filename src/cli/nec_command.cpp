@@ -64,6 +64,7 @@ void add_nec_arguments(Arguments& arguments, NecTexts& texts) {
       "--ground-model",
       "the ground under the antenna (default perfect), one of: " + nec::ground_model_names(),
       "GROUND", texts.ground_model);
+  arguments.choices(display::name_list(nec::kGroundModels, nec::ground_model_name));
   arguments.flag("--lossless",
                  "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
                  "is then the radiation resistance (over a perfect ground)",

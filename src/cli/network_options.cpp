@@ -15,6 +15,19 @@ const std::array<NetworkOption, 3> kNetworkOptions = {{
      [](const model::Match& m) { return m.shunt_coil; }},
 }};
 
+const NetworkOption kNoNetwork = {
+    "none", "No network: the feeder on the bare feedpoint, the antenna as designed",
+    [](const model::Match& m) -> std::optional<model::MatchOption> {
+      return model::MatchOption{m.separate.coil, 0, m.separate.Z_ant, model::LNetwork{}};
+    }};
+
+const std::array<NetworkOption, 4> kNetworkChoices = {
+    {kNetworkOptions[0], kNetworkOptions[1], kNetworkOptions[2], kNoNetwork}};
+
+std::string network_choice_names() {
+  return display::names_of(kNetworkChoices, network_option_name);
+}
+
 std::string network_option_names() {
   return display::names_of(kNetworkOptions, network_option_name);
 }

@@ -27,6 +27,17 @@ extern const std::array<NetworkOption, 3> kNetworkOptions;
 // "l-network, extra-turns, shunt-coil".
 std::string network_option_names();
 
+// No network: the feeder on the bare feedpoint, the antenna as designed.
+// Not a match (match leaves it out); response and retune offer it.
+extern const NetworkOption kNoNetwork;
+
+// The options response and retune choose from: kNetworkOptions, then
+// kNoNetwork.
+extern const std::array<NetworkOption, 4> kNetworkChoices;
+
+// "l-network, extra-turns, shunt-coil, none".
+std::string network_choice_names();
+
 // The name of an option, as display::find_named takes it.
 constexpr std::string_view network_option_name(const NetworkOption& o) {
   return o.name;

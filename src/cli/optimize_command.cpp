@@ -46,24 +46,6 @@ struct OptimizeTexts {
   std::optional<std::string> max_coil_length, max_coil_dia;
 };
 
-void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
-  arguments.option("--vary",
-                   "the inputs to search, comma-separated, any of coil-height, coil-length, "
-                   "coil-dia (default coil-height)",
-                   "INPUTS", texts.vary);
-  arguments.option(
-      "--max-coil-length",
-      "longest coil --vary coil-length may choose (default a third of the overall height)",
-      "QUANTITY", texts.max_coil_length);
-  arguments.option("--max-coil-dia",
-                   "widest coil --vary coil-dia may choose (default no limit of its own)",
-                   "QUANTITY", texts.max_coil_dia);
-}
-
-std::string optimize_footer() {
-  return kOptimizeHelp;
-}
-
 // The inputs --vary may name, as it lists them.
 struct Searchable {
   std::string_view name;
@@ -75,6 +57,27 @@ constexpr Searchable kSearchable[] = {
 
 constexpr std::string_view searchable_name(const Searchable& s) {
   return s.name;
+}
+
+void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
+  arguments.option("--vary",
+                   "the inputs to search, comma-separated, any of coil-height, coil-length, "
+                   "coil-dia (default coil-height)",
+                   "INPUTS", texts.vary);
+  arguments.choices(display::name_list(kSearchable, searchable_name));
+  arguments.option(
+      "--max-coil-length",
+      "longest coil --vary coil-length may choose, 5 mm up to the overall height (default a third "
+      "of the overall height)",
+      "QUANTITY", texts.max_coil_length);
+  arguments.option("--max-coil-dia",
+                   "widest coil --vary coil-dia may choose, 5 mm up to the overall height (default "
+                   "no limit of its own)",
+                   "QUANTITY", texts.max_coil_dia);
+}
+
+std::string optimize_footer() {
+  return kOptimizeHelp;
 }
 
 // The inputs --vary names, in the order of kVariable.
@@ -121,6 +124,17 @@ double coil_limit(const std::optional<std::string>& text, const char* name, Inpu
                             base::shortest_text(lower) + " " + std::string(field.unit));
   }
   return limit;
+}
+
+// Refuses a --max-coil-... limit (mm) above the overall height of `d`: no
+// coil is longer, or wider, than the antenna is tall.
+void check_within_height(double limit, const std::optional<std::string>& text, const char* name,
+                         const model::BuiltDesign& d) {
+  const double height_mm = d.HA * 1000;
+  if (text && limit > height_mm) {
+    throw base::Refusal(name, *text,
+                        "is above the overall height of " + base::note_text(height_mm) + " mm");
+  }
 }
 
 // The figures of the coil-height search alone.
@@ -303,6 +317,9 @@ void run_optimize(const OptimizeTexts& args, const CommandLine& line, CommandOut
     given[input] = *display::input_row(input).typed.lower;
   }
   HeldDesign held = limited_design(require_all(given), build);
+  check_within_height(asked.limits.max_coil_length, args.max_coil_length, "--max-coil-length",
+                      held.design);
+  check_within_height(asked.limits.max_coil_dia, args.max_coil_dia, "--max-coil-dia", held.design);
   if (varies(asked.varied, Input::kK)) {
     const display::Limits& k = display::input_row(Input::kK).typed;
     const std::string fit = coil_height_fit_note(held.design, *k.lower, *k.upper);

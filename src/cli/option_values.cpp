@@ -70,7 +70,9 @@ int parse_points(const std::string& text, int lowest, int highest) {
 double parse_span_khz(const std::string& text) {
   const double value = parse_quantity(text, display::Dimension::kMegahertz, "--span");
   const double khz = ends_in_unit(text) ? value * 1000 : value;
-  if (!(khz > 0) || !std::isfinite(khz)) refuse("--span", text, "is not a span above 0 kHz");
+  if (!(khz >= kMinSpanKhz) || !std::isfinite(khz)) {
+    refuse("--span", text, "is not a span of at least 0.001 kHz (1 Hz)");
+  }
   return khz;
 }
 

@@ -24,8 +24,12 @@ double parse_component_q(const std::string& text, const std::string& what);
 // --points: a whole number from `lowest` to `highest`, digits only.
 int parse_points(const std::string& text, int lowest, int highest);
 
+// The narrowest --span, kHz: 1 Hz.
+inline constexpr double kMinSpanKhz = 0.001;
+
 // --span: kHz for a plain number, or with a unit kHz or MHz ("50", "50kHz",
-// "0.05MHz"); above 0. The caller checks it against the frequency.
+// "0.05MHz"); at least kMinSpanKhz. The caller checks it against the
+// frequency.
 double parse_span_khz(const std::string& text);
 
 }  // namespace cli

@@ -1,20 +1,27 @@
 // `response`: the antenna with its coil held as designed at --freq, across
 // a span of frequencies: feedpoint impedance, SWR on the feeder without and
 // with the match network designed at --freq, radiating efficiency; then the
-// matched SWR's band edges, the resonance and the Q.
+// matched SWR's band edges, the resonance and the Q. With a feeder, the same
+// as the rig sees it at the other end; with a band, its edges and whether
+// the 2:1 band covers it.
 #include <algorithm>
 #include <cmath>
 
 #include "base/message.h"
 #include "base/refusal.h"
+#include "cli/band_options.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
+#include "cli/feeder_options.h"
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
 #include "cli/response_output.h"
 #include "cli/text_sink.h"
+#include "display/real_token.h"
+#include "model/feeder_response.h"
+#include "model/fixed_coil.h"
 #include "model/response.h"
 #include "pictures/response_chart.h"
 #include "pictures/svg_chart.h"
@@ -34,19 +41,40 @@ constexpr const char* kResponseHelp =
     "reaches 1.5, 2 and 3 (each edge found exactly, whatever the span), the resonance of the "
     "antenna with its coil held and the antenna's Q there (f0 |dZ/df| / 2R).\n"
     "--network: l-network (default) keeps the antenna as designed; extra-turns and shunt-coil "
-    "change the loading coil as `match` says, and every column is then of the antenna so built. "
+    "change the loading coil as `match` says, and every column is then of the antenna so built; "
+    "none puts the feeder on the bare feedpoint. --turns-change adds turns to (or, negative, "
+    "takes them off) the coil, the network staying as designed.\n"
+    "With a feeder (--feeder, or --feeder-loss and --feeder-vf for another line) the network "
+    "matches the feeder's impedance and the SWR at the antenna is on the feeder; the rig end "
+    "of the feeder shows rig-r + j rig-x, rig-swr on --z0 (the rig's), the feeder's matched-db "
+    "(its loss into a matched load), extra-db (what the SWR on it adds) and loss-db (both), "
+    "and rig-efficiency (the radiating efficiency times the feeder's). The table shows feed-x, "
+    "swr-matched and the rig's figures with loss-db; CSV and JSON all of them. The summary sets "
+    "the SWR bands at the rig beside those at the antenna (the feeder's loss hides part of the "
+    "mismatch, so the rig's are wider), the frequency of the lowest SWR at the rig and the "
+    "rig's reactance zero. Through a lossy mismatched feeder (--network none) neither is the "
+    "resonance: the SWR minimum at the rig lies above the frequency where the feedpoint "
+    "reactance is zero (the feeder's loss grows with frequency), and the rig's reactance "
+    "zero is wherever the feeder's length turns it.\n"
+    "--band marks the band's edges between the table's rows, shades it on the charts, adds "
+    "in-band to CSV and JSON, and says whether the 2:1 band covers it (retune tells how many "
+    "settings do); without --span the frequencies span the band with a tenth to spare, about "
+    "its middle.\n"
     "--csv gives the rows; --json the design, the rows and the summary under \"response\".";
 
 struct ResponseTexts {
-  std::optional<std::string> span, points, z0, network;
+  std::optional<std::string> span, points, z0, network, turns_change;
   bool plot = false;
   std::optional<std::string> svg;  // file for an SVG chart
+  FeederTexts feeder;
+  BandTexts band;
 };
 
 void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
   arguments.option("--span",
-                   "the frequencies shown around --freq, kHz (or with a unit kHz or MHz); default: "
-                   "enough to show where the matched SWR reaches 3",
+                   "the frequencies shown around --freq, kHz (or with a unit kHz or MHz), at least "
+                   "0.001 kHz (1 Hz) and less than twice --freq; default: enough to show where "
+                   "the matched SWR reaches 3",
                    "KHZ", texts.span);
   arguments.option("--points",
                    "the number of frequencies, " + std::to_string(model::kMinResponsePoints) +
@@ -54,15 +82,23 @@ void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
                        std::to_string(model::kDefaultResponsePoints) +
                        "; an odd number has --freq in the middle)",
                    "N", texts.points);
-  add_z0_option(arguments, texts.z0);
+  add_z0_option_with_feeder(arguments, texts.z0);
   arguments.option("--network",
                    "the match the matched SWR goes through (default l-network), one of: " +
-                       network_option_names(),
+                       network_choice_names(),
                    "NAME", texts.network);
+  arguments.choices(display::name_list(kNetworkChoices, network_option_name));
+  arguments.option("--turns-change",
+                   "turns added to the coil as the network has it (negative: taken off), such as "
+                   "a coil wound in whole turns",
+                   "TURNS", texts.turns_change);
   arguments.flag("--plot",
-                 "draw the matched SWR in the terminal, its 2:1 band marked, instead of the table",
+                 "draw the matched SWR (with a feeder, the SWR at the rig) in the terminal, its "
+                 "2:1 band marked, instead of the table",
                  texts.plot);
   add_svg_option(arguments, "also write an SVG chart of the SWR to FILE", texts.svg);
+  add_feeder_options(arguments, texts.feeder);
+  add_band_options(arguments, "a band to show and cover", texts.band);
 }
 
 std::string response_footer() {
@@ -71,7 +107,7 @@ std::string response_footer() {
 
 const NetworkOption& chosen_network(const ResponseTexts& texts) {
   if (!texts.network) return kNetworkOptions.front();
-  return named_choice(kNetworkOptions, network_option_name, *texts.network, "--network", "a match");
+  return named_choice(kNetworkChoices, network_option_name, *texts.network, "--network", "a match");
 }
 
 // The option of match `m`; throws base::Refusal when the match has none such.
@@ -86,10 +122,39 @@ model::MatchOption picked_option(const model::Match& m, const NetworkOption& opt
                       std::string(option.name) + " match");
 }
 
+// Limits of --turns-change, as a share of the coil's turns.
+constexpr double kMostTurnsChange = 3;
+
+double parse_turns_change(const std::string& text) {
+  const auto value = display::parse_real_token(text);
+  if (!value) throw base::Refusal("--turns-change", text, "is not a number of turns");
+  return *value;
+}
+
+// `o` with `turns` more turns on its coil; refused when no coil is left or
+// the coil would be more than kMostTurnsChange times as many turns again.
+model::MatchOption with_turns(const model::BuiltDesign& d, model::MatchOption o, double turns,
+                              const std::string& text) {
+  if (turns == 0) return o;
+  const double N = o.coil.N + turns;
+  if (!(N > 0 && N <= o.coil.N * (1 + kMostTurnsChange))) {
+    throw base::Refusal("--turns-change", text,
+                        "leaves no coil of the " + base::note_text(o.coil.N) + " turns, or adds " +
+                            "more than " + base::note_text(kMostTurnsChange) + " times them");
+  }
+  o.coil = model::coil_with_turns(d, N);
+  o.turns_change += turns;
+  o.Z_ant = model::feed_impedance(model::evaluate_at(d, o.coil, d.F));
+  return o;
+}
+
 struct Plan {
   double z0 = model::kDefaultZ0;
   int points = model::kDefaultResponsePoints;
   std::optional<double> span_khz;
+  double turns_change = 0;
+  std::optional<Feeder> feeder;
+  std::optional<ChosenBand> band;
 };
 
 Plan plan_of(const ResponseTexts& args) {
@@ -98,16 +163,36 @@ Plan plan_of(const ResponseTexts& args) {
   if (args.points)
     p.points = parse_points(*args.points, model::kMinResponsePoints, model::kMaxResponsePoints);
   if (args.span) p.span_khz = parse_span_khz(*args.span);
+  if (args.turns_change) p.turns_change = parse_turns_change(*args.turns_change);
+  p.feeder = parse_feeder(args.feeder);
+  p.band = parse_band(args.band);
   return p;
+}
+
+// The middle of the frequencies shown: the band's, or F.
+double centre_of(const Plan& p, double F) {
+  return p.band ? (p.band->edges.low + p.band->edges.high) / 2 : F;
+}
+
+// A round span that shows the band with a tenth of its width to spare.
+double band_span_khz(const model::Band& band) {
+  const double centre = (band.low + band.high) / 2, half = (band.high - band.low) / 2;
+  // default_span_khz shows a band with 1.25 times its wider side about the
+  // centre: 0.88 of the half width gives 1.1 times the width.
+  return model::default_span_khz({centre - 0.88 * half, centre + 0.88 * half}, centre);
 }
 
 double checked_span(const Plan& p, const ResponseTexts& args, double F,
                     const model::ResponseSummary& summary) {
-  if (!p.span_khz) return model::default_span_khz(summary.bands[2], F);
-  if (!(*p.span_khz / 2000 < F)) {
-    throw base::Refusal(
-        "--span", *args.span,
-        "reaches down to 0 MHz or below from --freq " + base::note_text(F) + " MHz");
+  const double centre = centre_of(p, F);
+  if (!p.span_khz) {
+    return p.band ? band_span_khz(p.band->edges) : model::default_span_khz(summary.bands[2], F);
+  }
+  if (!(*p.span_khz / 2000 < centre)) {
+    throw base::Refusal("--span", *args.span,
+                        "reaches down to 0 MHz or below from " +
+                            std::string(p.band ? "the band's middle " : "--freq ") +
+                            base::note_text(centre) + " MHz");
   }
   return *p.span_khz;
 }
@@ -129,6 +214,14 @@ std::optional<std::string> undefined_rows_note(const std::vector<model::Response
   return note;
 }
 
+// A note when the band is not around the design frequency: the coil is
+// held as wound for --freq.
+std::optional<std::string> far_band_note(const Plan& p, double F) {
+  if (!p.band || (F >= p.band->edges.low && F <= p.band->edges.high)) return std::nullopt;
+  return "--freq " + base::note_text(F) + " MHz lies outside the band " + p.band->title +
+         ": the coil is held as wound for it";
+}
+
 constexpr int kChartRows = 20;
 
 // The text for stdout in the form asked for.
@@ -137,11 +230,11 @@ std::string response_text(const ResponseReport& r, const pictures::ResponsePictu
   if (plot) {
     return pictures::render_chart(pictures::response_terminal_chart(picture),
                                   {where.columns, kChartRows, where.unicode}) +
-           "\n" + response_summary_table(r.summary);
+           "\n" + response_summary_table(r);
   }
   switch (form) {
     case Form::kCsv:
-      return response_csv(r.rows);
+      return response_csv(r);
     case Form::kJson:
       return response_json(r);
     case Form::kTable:
@@ -157,19 +250,41 @@ void run_response(const ResponseTexts& args, const CommandLine& line, CommandOut
   const NetworkOption& named = chosen_network(args);
   HeldDesign held = line.design();
   const model::BuiltDesign& d = held.design;
-  const model::MatchOption option = picked_option(model::match_design(d, plan.z0), named);
-  ResponseReport r{d, named, option, plan.z0, 0, {}, model::response_summary(d, option, plan.z0)};
+  const double z0 = plan.feeder ? plan.feeder->line.z0 : plan.z0;
+  const model::MatchOption option = with_turns(d, picked_option(model::match_design(d, z0), named),
+                                               plan.turns_change, args.turns_change.value_or(""));
+  ResponseReport r{d, named, option, z0, 0, {}, model::response_summary(d, option, z0)};
   r.span_khz = checked_span(plan, args, d.F, r.summary);
-  for (double f : model::response_frequencies(d.F, r.span_khz, plan.points)) {
-    r.rows.push_back(model::response_row(d, option, plan.z0, f));
+  r.band = plan.band;
+  r.turns_added = plan.turns_change;
+  for (double f : model::response_frequencies(centre_of(plan, d.F), r.span_khz, plan.points)) {
+    r.rows.push_back(model::response_row(d, option, z0, f));
+  }
+  if (plan.feeder) {
+    r.feeder = &*plan.feeder;
+    r.z0_rig = plan.z0;
+    for (const auto& row : r.rows) {
+      r.rig_rows.push_back(model::rig_row(d, option, plan.feeder->line, plan.z0, row.f));
+    }
+    r.rig_summary = model::rig_summary(d, option, plan.feeder->line, plan.z0, r.summary.bands[2]);
   }
   // Everything is drawn before anything is written.
-  const pictures::ResponsePicture picture{d, named.title, plan.z0, r.rows, r.summary};
+  pictures::ResponsePicture picture{d, named.title, z0, r.rows, r.summary};
+  if (plan.feeder) {
+    picture.rig = &r.rig_rows;
+    picture.rig_summary = &r.rig_summary;
+    picture.feeder = plan.feeder->cable_title.empty() ? "the feeder" : plan.feeder->cable_title;
+  }
+  if (plan.band) {
+    picture.band = plan.band->edges;
+    picture.band_title = plan.band->title;
+  }
   const std::string svg =
       args.svg ? pictures::render_svg_chart(pictures::response_svg_chart(picture)) : "";
   const std::string text = response_text(r, picture, form, args.plot, line.surroundings());
   output.notes(std::move(held.notes));
   if (auto note = undefined_rows_note(r.rows, d)) output.note(*note);
+  if (auto note = far_band_note(plan, d.F)) output.note(*note);
   if (args.svg) write_option_file("--svg", *args.svg, svg);
   output.write(text);
 }
@@ -183,7 +298,8 @@ CommandRun declare_response(Arguments& arguments) {
 extern const Command kResponseCommand = {
     "response",
     "The antenna with its coil held as designed, across a span of frequencies: feedpoint "
-    "impedance, SWR without and with the match, efficiency, the SWR bandwidths and the Q",
+    "impedance, SWR without and with the match, efficiency, the SWR bandwidths and the Q; "
+    "through a feeder, what the rig sees",
     declare_response, response_footer};
 
 }  // namespace cli

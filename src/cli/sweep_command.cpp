@@ -40,6 +40,7 @@ struct SweepArgs {
 void add_sweep_arguments(Arguments& arguments, SweepArgs& s) {
   arguments.positional("VAR", "the input to vary, one of: " + display::input_names(), "INPUT",
                        s.variable);
+  arguments.choices(display::name_list(display::kInputRows, display::input_option));
   arguments.positional("FROM", "first value, with a unit as VAR's option takes", "QUANTITY",
                        s.from);
   arguments.positional("TO", "last value; the sweep stops at or before it", "QUANTITY", s.to);
@@ -50,6 +51,7 @@ void add_sweep_arguments(Arguments& arguments, SweepArgs& s) {
                    "result to chart with --plot or --svg (default efficiency), one of: " +
                        display::result_names(),
                    "RESULT", s.y);
+  arguments.choices(display::name_list(display::kResultRows, display::result_key));
 }
 
 const display::InputRow& sweep_variable(const SweepArgs& s) {

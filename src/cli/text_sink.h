@@ -13,7 +13,10 @@ namespace cli {
 
 class WriteFailed : public std::runtime_error {
  public:
-  explicit WriteFailed(int error);
+  // what(): "<subject>: <the system's text for `error`>", the line the tool
+  // tells after its name, e.g. "cannot write the output: No space left on
+  // device".
+  explicit WriteFailed(int error, std::string_view subject = "cannot write the output");
   int error() const { return error_; }  // errno: EPIPE, ENOSPC, EBADF, ...
 
  private:
@@ -63,8 +66,17 @@ class StringSink final : public TextSink {
   bool failed_ = false;
 };
 
-// Writes `text` as the whole content of the file at `path`, created or
-// truncated. Throws WriteFailed when it cannot be opened, written or closed.
+// Writes `text` as the whole content of the file at `path`: the file is
+// whole or, on any failure, as it was. A regular file (or a path that does
+// not exist yet) is written to a temporary file beside it (beside the file a
+// symbolic link names), synced and renamed into place; an existing file's
+// permissions carry over, a new one takes 0666 less the umask. On a failure
+// the temporary is removed; SIGHUP, SIGINT, SIGTERM and SIGQUIT wait until
+// it is renamed or removed, and a file size limit (ulimit -f) fails the
+// write instead of ending the process. Anything else that exists (a device,
+// a FIFO, a dangling link) or a file open as stdout or stderr is written in
+// place. Throws WriteFailed when it cannot be created, written, synced,
+// closed or renamed.
 void write_file(const std::string& path, std::string_view text);
 
 // Makes sure that file descriptors 0, 1 and 2 are open, so that no file the

@@ -1,10 +1,14 @@
 // Sinks never let a failed write pass: the descriptor sink on a full
 // device and on a descriptor not open for writing, the file writer on a
-// path it cannot write, and the fake's failure after its capacity.
+// path it cannot write and at the file size limit (where the earlier file
+// stays and no temporary is left), and the fake's failure after its
+// capacity.
 #include "cli/text_sink.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,6 +80,53 @@ TEST(WriteFile, FailuresCarryTheirError) {
   EXPECT_EQ(error_of("/dev/full"), ENOSPC);
   EXPECT_EQ(error_of("/nonexistent/deck.nec"), ENOENT);
   EXPECT_EQ(error_of("/"), EISDIR);
+}
+
+TEST(WriteFailed, TellsWhatFailedAndWhy) {
+  EXPECT_STREQ(WriteFailed(ENOSPC).what(), "cannot write the output: No space left on device");
+  EXPECT_STREQ(WriteFailed(EFBIG, "--svg: 'a.svg' cannot be written").what(),
+               "--svg: 'a.svg' cannot be written: File too large");
+}
+
+// The entries of folder `dir` but . and .., in the order read.
+std::vector<std::string> entries_of(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(d);
+  return names;
+}
+
+TEST(WriteFile, AtTheSizeLimitTheEarlierFileStays) {
+  char dir[] = "/tmp/quendral-write-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/chart.svg";
+  write_file(path, "earlier\n");
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int error = 0;
+  try {
+    write_file(path, std::string(10000, 'n'));
+  } catch (const WriteFailed& e) {
+    error = e.error();
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(error, EFBIG);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier\n");
+  EXPECT_EQ(entries_of(dir), std::vector<std::string>{"chart.svg"});
+  write_file(path, std::string(10000, 'n'));  // within the limit again
+  std::ifstream again(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), std::string(10000, 'n'));
+  unlink(path.c_str());
+  rmdir(dir);
 }
 
 TEST(StringSink, FailsOnceFullLikeADevice) {

@@ -2,20 +2,31 @@
 // remove from the built coil, or the length to add to or cut from the top
 // section, that bring the resonance measured on the bench back to the
 // design frequency; with the resistance measured there, the ground loss that
-// explains it and the efficiencies that follow. Then the design.
+// explains it and the efficiencies that follow. Or from an impedance
+// measured anywhere near the resonance, at the feedpoint or at the rig end
+// of the feeder. Then the design.
 #include <cmath>
 
 #include "cli/commands.h"
 #include "cli/common_options.h"
+#include "cli/feeder_options.h"
 #include "cli/figures_output.h"
 #include "cli/held_design.h"
 #include "cli/measurement.h"
+#include "cli/rig_measurement.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
+#include "model/fixed_coil.h"
+#include "model/measured_impedance.h"
 #include "model/trim.h"
 
 namespace cli {
 namespace {
+
+// The note for feeder options with a measurement at the feedpoint.
+constexpr const char* kFeederNotUsed =
+    "the feeder is not used: the measurement is at the feedpoint (--measured-at rig with "
+    "--measured-z takes one read at the rig end of the feeder)";
 
 // Below this many turns the antenna is as resonant as a coil can be wound.
 constexpr double kNothingToTrim = 0.005;
@@ -27,10 +38,22 @@ constexpr const char* kTrimHelp =
     "at --freq. The model's trim figures are good for the direction and the size of a step: "
     "trim, measure again and run trim again. With --measured-r the ground loss is found as "
     "ground --measured-freq finds it (--ground is then not needed). CSV columns and JSON keys "
-    "under \"trim\" follow the table.";
+    "under \"trim\" follow the table.\n"
+    "--measured-z R,X takes the impedance an analyser reads at --measured-freq, which need not "
+    "be the resonance: the coil as built is the model's coil that gives the antenna that "
+    "reactance there, and the resistance gives the ground loss. With --measured-at rig the "
+    "reading is at the rig end of the feeder (the feeder options): it is carried back through "
+    "the feeder to the feedpoint, and what was found there is shown (feed-r-found, "
+    "feed-x-found) with the feeder's loss. Read in the shack, the SWR minimum and the zero of "
+    "the reactance are not the antenna's resonance once the feeder is lossy and mismatched: "
+    "the SWR minimum lies above it (the feeder's loss grows with frequency) and the "
+    "reactance's zero wherever the feeder's length turns it; take R,X at any frequency near "
+    "the resonance instead.";
 
 struct TrimTexts {
   std::optional<std::string> measured_freq, measured_r;
+  MeasuredAtTexts at;
+  FeederTexts feeder;
 };
 
 void add_trim_arguments(Arguments& arguments, TrimTexts& texts) {
@@ -39,6 +62,8 @@ void add_trim_arguments(Arguments& arguments, TrimTexts& texts) {
                            texts.measured_freq, true);
   arguments.option("--measured-r", "feedpoint resistance measured there, ohms", "OHMS",
                    texts.measured_r);
+  add_measured_at_options(arguments, texts.at);
+  add_feeder_options(arguments, texts.feeder);
 }
 
 std::string trim_footer() {
@@ -81,12 +106,15 @@ std::vector<Figure> trim_rows(const model::TrimFit& t, const model::BuiltDesign&
   };
 }
 
-std::vector<Figure> ground_rows(const GroundFit& fit) {
+// `at_resonance`: measured at the resonance (--measured-r), or found from
+// an impedance measured near it (--measured-z).
+std::vector<Figure> ground_rows(const GroundFit& fit, bool at_resonance = true) {
   using Repeat = Figure::Repeat;
   const model::BuiltDesign& d = fit.held.design;
   return {
-      {"measured-r", "Measured feedpoint resistance", "ohms, at the measured resonance", 2,
-       fit.measured},
+      {"measured-r", "Measured feedpoint resistance",
+       at_resonance ? "ohms, at the measured resonance" : "ohms, at the measured frequency", 2,
+       fit.measured, at_resonance ? Repeat::kEverywhere : Repeat::kTableOnly, at_resonance},
       {"antenna-r", "Antenna's own resistance", "ohms there: radiation, coil, conductors", 2,
        fit.own},
       {"ground", "Ground loss resistance", "ohms, to match the measurement", 2, d.RG,
@@ -98,9 +126,93 @@ std::vector<Figure> ground_rows(const GroundFit& fit) {
   };
 }
 
+// The rows of an impedance measurement and what it stands for at the
+// feedpoint: the figures before the trim's.
+std::vector<Figure> measurement_rows(const ImpedanceMeasurement& m, double resonance,
+                                     const model::BuiltDesign& d) {
+  const bool rig = m.at == MeasuredAt::kRig;
+  const std::string where = rig ? "ohms at the rig end of the feeder" : "ohms at the feedpoint";
+  std::vector<Figure> rows = {
+      {"measured-freq", "Frequency of the measurement", "MHz", 4, m.f},
+      {"measured-r", "Measured resistance", where, 2, m.measured.real()},
+      {"measured-x", "Measured reactance", where, 2, m.measured.imag()},
+  };
+  if (rig) {
+    rows.push_back({"feeder-loss-db", "Feeder's loss there", "dB, into the feedpoint found", 2,
+                    m.loss.total_db});
+    rows.push_back({"feed-r-found", "Feedpoint resistance found", "ohms, through the feeder", 2,
+                    m.feedpoint.real()});
+    rows.push_back({"feed-x-found", "Feedpoint reactance found", "ohms, through the feeder", 2,
+                    m.feedpoint.imag()});
+  }
+  rows.push_back({"resonance", "Resonance of the antenna as built",
+                  "MHz, in the model with that coil", 4, resonance});
+  rows.push_back(
+      {"shift-needed", "Shift to the design frequency", "kHz", 1, d.F * 1000 - resonance * 1000});
+  return rows;
+}
+
+// The trim rows that follow a measurement's own.
+std::vector<Figure> trim_rows_after(const model::TrimFit& t, const model::BuiltDesign& d) {
+  std::vector<Figure> rows = trim_rows(t, d);
+  rows.erase(rows.begin(), rows.begin() + 2);  // the measured resonance and its shift
+  return rows;
+}
+
+// A line naming what the reading at the rig stands for at the feedpoint.
+std::string found_sentence(const ImpedanceMeasurement& m, double resonance) {
+  auto ohms = [](std::complex<double> z) {
+    return display::format_real(z.real(), 0, 2) + (z.imag() < 0 ? " - j" : " + j") +
+           display::format_real(std::fabs(z.imag()), 0, 2) + " ohms";
+  };
+  std::string s = m.at == MeasuredAt::kRig
+                      ? "Through " + feeder_heading(*m.feeder, m.f) + ": " + ohms(m.measured) +
+                            " at the rig is " + ohms(m.feedpoint) + " at the feedpoint"
+                      : ohms(m.feedpoint) + " at the feedpoint";
+  return s + " at " + display::format_real(m.f, 0, 4) +
+         " MHz; with that coil the model's antenna resonates at " +
+         display::format_real(resonance, 0, 4) + " MHz.";
+}
+
+// trim --measured-z: the coil from the measured reactance, the ground loss
+// from the measured resistance, both at the feedpoint.
+void run_trim_from_impedance(const ImpedanceMeasurement& m, const TrimTexts& texts,
+                             const CommandLine& line, CommandOutput& output) {
+  const Form form = line.form();
+  if (texts.measured_r) throw base::Refusal("--measured-r and --measured-z exclude each other");
+  GroundFit fit =
+      fit_ground_off_resonance(require_all(line.given(), model::Input::kRG), m.feedpoint.real(),
+                               m.f, m.feedpoint.imag(), line.build());
+  const model::BuiltDesign& d = fit.held.design;
+  const double acting = model::turns_with_reactance_at(d, m.f, m.feedpoint.imag());
+  const double resonance = model::resonance(d, model::coil_with_turns(d, acting));
+  model::TrimFit t = model::fit_trim(d, resonance);
+  t.acting_turns = acting;
+  t.turns_to_add = t.target_turns - acting;
+  std::vector<Figure> rows = measurement_rows(m, resonance, d);
+  const std::vector<Figure> trimmed = trim_rows_after(t, d), ground = ground_rows(fit, false);
+  rows.insert(rows.end(), trimmed.begin(), trimmed.end());
+  rows.insert(rows.end(), ground.begin(), ground.end());
+  if (line.gave(model::Input::kRG)) {
+    output.note("--ground is not used: trim finds it from --measured-z");
+  }
+  output.notes(std::move(fit.held.notes));
+  if (form == Form::kTable) {
+    output.write(found_sentence(m, resonance) + "\n" + trim_sentence(t) + "\n\n");
+  }
+  output.write(figures_output(form, rows, d, "trim"));
+}
+
 void run_trim(const TrimTexts& texts, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
   const double measured = parse_measured_freq(*texts.measured_freq);
+  const std::optional<Feeder> feeder = parse_feeder(texts.feeder);
+  if (const auto m = parse_measurement(texts.at, measured, feeder)) {
+    if (feeder && m->at == MeasuredAt::kAntenna) output.note(kFeederNotUsed);
+    run_trim_from_impedance(*m, texts, line, output);
+    return;
+  }
+  if (feeder) output.note(kFeederNotUsed);
   const std::optional<std::string>& r_text = texts.measured_r;
   const GivenInputs inputs = line.given();
   std::optional<GroundFit> fit;

@@ -1,19 +1,26 @@
-// The real terminal: shows the console's grid on the user's terminal through
-// curses and decodes its keys into what read_key delivers. All curses calls of
-// the program live in curses_terminal.cpp.
+// The real terminal: shows the console's grid on the user's terminal, as its
+// terminfo entry says to drive it, and decodes its keys into what read_key
+// delivers. All curses calls of the program (terminfo) live in
+// curses_terminal.cpp.
 //
-// It draws the 80 x 25 grid at the terminal's top-left; maps the 16-colour
-// text palette to the terminal's colours (bright foregrounds as bold on an
-// 8-colour terminal, attributes on a terminal without colour); decodes keys
-// from the raw bytes (KeyDecoder), whatever TERM says about them, with an
-// escape delay of 25 ms unless ESCDELAY gives another number of ms; turns
-// flow control off, so that Ctrl-S and Ctrl-Q are keys. While the terminal is
-// smaller than 80 x 25 (its real size: LINES and COLUMNS do not count) it
-// shows a notice with both sizes instead; keys typed meanwhile wait, except Q,
-// which ends the program as quitting does (terminal restored and cleared,
-// exit code 0). The wait for a key ends on end of input (InputEnded) or on an
-// ending signal (TerminalSignal). The terminal's modes, cursor and colours are
-// restored when the object is destroyed, and on a fatal signal.
+// It draws the 80 x 25 grid at the terminal's top-left, on the alternate
+// screen where there is one, sending only the cells that change
+// (FrameEncoder); maps the 16-colour text palette to the terminal's colours
+// (bright foregrounds as bold on an 8-colour terminal, attributes on a
+// terminal without colour); decodes keys from the raw bytes (KeyDecoder),
+// whatever TERM says about them, with an escape delay of 25 ms unless
+// ESCDELAY gives another number of ms; turns flow control off, so that
+// Ctrl-S and Ctrl-Q are keys. While the terminal is smaller than 80 x 25 (its
+// real size: LINES and COLUMNS do not count) it shows a notice with both
+// sizes instead; keys typed meanwhile wait, except Q, which ends the program
+// as quitting does (terminal restored and cleared, exit code 0). Ctrl-Z
+// (SIGTSTP) suspends the program with the terminal restored, and it comes
+// back drawn whole. The wait for a key ends on end of input (InputEnded) or
+// on an ending signal (TerminalSignal): every signal whose default action
+// ends the process, but those ignored at start. The terminal's modes, cursor
+// and colours are restored, and the alternate screen left, when the object
+// is destroyed, on a fault, and on an ending signal while output is blocked,
+// which ends the program at once (without waiting for the terminal).
 #pragma once
 
 #include <memory>
@@ -24,14 +31,15 @@
 
 namespace console {
 
-// Thrown from read_key when SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived; the
-// program ends with exit code 128 + signo.
 // Thrown from read_key when the user pressed Q while the terminal was too
 // small to show the program: the program ends as after quitting, exit code 0.
 struct QuitWhileTooSmall : std::runtime_error {
   QuitWhileTooSmall() : std::runtime_error("quit while the terminal was too small") {}
 };
 
+// Thrown from read_key when an ending signal arrived (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, ...); the program then ends by
+// it through end_by_signal.
 struct TerminalSignal : std::runtime_error {
   explicit TerminalSignal(int s) : std::runtime_error("ended by a signal"), signo(s) {}
   int signo;
@@ -56,8 +64,15 @@ class CursesTerminal : public Terminal {
   // way out after the user quits.
   void close_cleared();
 
+  // Restores the terminal without waiting for it (the modes, and the reset
+  // codes unless the terminal takes no more output) and ends the process by
+  // `signo`, as its default action does.
+  [[noreturn]] void end_by_signal(int signo);
+
  private:
   CursesTerminal();
+  void take_terminal_size();
+  void suspend();
   void wait_for_bytes();
   void take_keys(const std::vector<Key>& keys);
   struct State;

@@ -6,11 +6,12 @@
 namespace console {
 namespace {
 
-// The notice's words; each size is one word.
+// The notice's words; each size is one word, and so is how to quit.
 std::vector<std::string> notice_words(int term_columns, int term_rows) {
   std::vector<std::string> words = {"Quendral", "needs",    "a",    "terminal", "of", "at",
                                     "least",    "80 x 25;", "this", "one",      "is"};
   words.push_back(std::to_string(term_columns) + " x " + std::to_string(term_rows) + ".");
+  words.push_back("Q quits.");
   return words;
 }
 

@@ -21,11 +21,11 @@ TEST(SizeNotice, WholeSentenceWithinTheWidth) {
     const char* sentence;
     std::size_t lines;
   } cases[] = {
-      {79, 25, "Quendral needs a terminal of at least 80 x 25; this one is 79 x 25.", 1},
-      {70, 20, "Quendral needs a terminal of at least 80 x 25; this one is 70 x 20.", 1},
-      {40, 10, "Quendral needs a terminal of at least 80 x 25; this one is 40 x 10.", 2},
-      {20, 10, "Quendral needs a terminal of at least 80 x 25; this one is 20 x 10.", 4},
-      {20, 100, "Quendral needs a terminal of at least 80 x 25; this one is 20 x 100.", 4},
+      {79, 25, "Quendral needs a terminal of at least 80 x 25; this one is 79 x 25. Q quits.", 1},
+      {70, 20, "Quendral needs a terminal of at least 80 x 25; this one is 70 x 20. Q quits.", 2},
+      {40, 10, "Quendral needs a terminal of at least 80 x 25; this one is 40 x 10. Q quits.", 2},
+      {20, 10, "Quendral needs a terminal of at least 80 x 25; this one is 20 x 10. Q quits.", 4},
+      {20, 100, "Quendral needs a terminal of at least 80 x 25; this one is 20 x 100. Q quits.", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
@@ -46,7 +46,7 @@ TEST(SizeNotice, WholeSentenceWithinTheWidth) {
 
 TEST(SizeNotice, TwentyColumnsBreaksBetweenWords) {
   const std::vector<std::string> expected = {"Quendral needs a", "terminal of at least",
-                                             "80 x 25; this one is", "20 x 10."};
+                                             "80 x 25; this one is", "20 x 10. Q quits."};
   EXPECT_EQ(size_notice_lines(20, 10), expected);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace display {
 
@@ -29,6 +30,14 @@ std::string names_of(const Rows& rows, NameOf name_of) {
     if (!names.empty()) names += ", ";
     names += std::string_view(name_of(row));
   }
+  return names;
+}
+
+// The names of `rows` in table order, one string each.
+template <class Rows, class NameOf>
+std::vector<std::string> name_list(const Rows& rows, NameOf name_of) {
+  std::vector<std::string> names;
+  for (const auto& row : rows) names.emplace_back(std::string_view(name_of(row)));
   return names;
 }
 

@@ -1,9 +1,10 @@
 // quendral: the interactive designer of a short, coil-loaded, ground-mounted
 // vertical antenna, on an 80 x 25 colour text screen. Takes no arguments.
 // Exit codes: 0 after "Q" (also when pressed while the terminal is too
-// small); 1 when no usable terminal is there or the keyboard input ends;
-// 128 + the signal's number after SIGINT, SIGTERM, SIGHUP or SIGQUIT. The
-// terminal is restored on every way out.
+// small); 1 when no usable terminal is there or the keyboard input ends. A
+// signal whose default action ends the process (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGUSR1, ...) ends it by that signal (a shell shows 128 + the
+// signal's number). The terminal is restored on every way out.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -31,8 +32,7 @@ int main() {
     terminal->close_cleared();
     return 0;
   } catch (const console::TerminalSignal& s) {
-    terminal.reset();
-    return 128 + s.signo;
+    terminal->end_by_signal(s.signo);
   } catch (const console::InputEnded&) {
     terminal.reset();
     return 1;

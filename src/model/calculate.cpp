@@ -27,7 +27,6 @@ constexpr double kTangentClamp = 1.570796;  // just below pi/2
 constexpr double kLightSpeed = 300;         // m/us
 constexpr double kHeightLimit = 72;         // 0.24 wavelength times 300
 constexpr double kReducedHeight = 71.999;   // just below it, so a second pass leaves it
-constexpr double kMinInductance = 0.01;     // uH
 constexpr double kMinTurns = 0.2;
 constexpr double kQuarterWaveRR = 36.57;  // ohm, reference for EFF2
 
@@ -104,7 +103,7 @@ double section_impedance(double length, double dia) {
 void coil_self_capacitance(Design& d) {
   double G = quot(d.CL, d.CD) / 2;
   G = conductor_bracket(G);
-  d.PF = quot(d.CL * 13.3, G) / 1000;
+  d.PF = quot(d.CL * kSelfCapacitanceFactor, G) / 1000;
   d.XSELF = quot(quot(1000000, d.OMEGA), d.PF);
 }
 
@@ -161,7 +160,7 @@ void electrical_lengths(Design& d) {
 }
 
 double self_resonance(double UHC, double PF) {
-  return quot(159.15494309189535, root(UHC * PF));
+  return quot(kResonanceConstant, root(UHC * PF));
 }
 
 void design_from_reactance(Design& d, double A) {

@@ -16,6 +16,22 @@
 
 namespace model {
 
+// The least inductance (uH) a winding is given: wind_coil raises a smaller
+// or negative required inductance XL / OMEGA to it before the Q correction.
+inline constexpr double kMinInductance = 0.01;
+
+// 1000 / (2 pi): a coil of UHC uH with PF pF resonates at this over
+// sqrt(UHC PF) MHz.
+inline constexpr double kResonanceConstant = 159.15494309189535;
+
+// The self-capacitance coefficient of coil_self_capacitance: PF is
+// CL * kSelfCapacitanceFactor / G / 1000 pF, CL in mm and G the conductor
+// bracket of half the coil's length-to-diameter ratio. As the coil gets
+// shorter for its diameter, G tends to CL / (4 CD), so PF falls towards
+// 4 * kSelfCapacitanceFactor / 1000 pF per mm of diameter, below which it
+// goes only by rounding.
+inline constexpr double kSelfCapacitanceFactor = 13.3;
+
 // Tangent with its argument clamped from above at 1.570796 rad (just below
 // pi/2), so the result stays finite and positive for large arguments: every
 // M >= 1.570796, +infinity included, gives about 3.06e6. No lower bound:

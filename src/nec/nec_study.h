@@ -1,7 +1,9 @@
 // NEC-2's second opinion on a design, converged: the coil tuned in NEC-2 at
 // refinements of the mesh until its reactance changes by less than
 // kConverged, the answers of the coil's other representations at the same
-// level, and the resonance of the model's own coil.
+// level, and the resonance of the model's own coil. Each of these is a chain
+// of engine runs, each run waiting for the one before; chains that do not
+// wait for each other run side by side.
 //
 // The coil is represented by a loaded span whose radius is graded from the
 // lower conductor's to the upper's. NEC-2's guidance is to keep a change of
@@ -47,13 +49,17 @@ struct NecStudy {
   TunedCoil tuned;                  // at the last level
   double resonance = NAN;           // MHz, the model's coil in NEC-2
   std::vector<RepresentationAnswer> others;  // the other representations
-  std::vector<std::string> warnings;         // the engine's, once each
-  int engine_runs = 0;
+  WarningTally warnings;                     // the engine's, of the runs used
+  int engine_runs = 0;                       // the runs whose answers are used
 };
 
-// The study of calculated design `d` with `engine`. Throws base::Refusal when
-// NEC-2 cannot model the design within its rules or the model's coil is not
-// inductive, EngineError when the engine fails.
-NecStudy nec_study(NecEngine& engine, const model::BuiltDesign& d);
+// The study of calculated design `d` with `engine`, with up to `jobs` engine
+// runs at once. Whatever `jobs`, the study is the same, figure for figure,
+// as with one: runs started on the chance that their answers are needed
+// (the next level's tuning, the last level's other answers) count only when
+// they are. Throws base::Refusal when NEC-2 cannot model the design within
+// its rules or the model's coil is not inductive, EngineError when the
+// engine fails, runs too long or gives what no antenna gives.
+NecStudy nec_study(NecEngine& engine, const model::BuiltDesign& d, int jobs = 1);
 
 }  // namespace nec

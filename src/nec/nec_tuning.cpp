@@ -8,12 +8,15 @@
 #include <cmath>
 #include <map>
 
+#include "base/number_text.h"
 #include "model/calculate.h"
 #include "model/coil_impedance.h"
+#include "nec/nec_pool.h"
 
 namespace nec {
 
 std::vector<NecResult> NecProbe::run(const std::vector<NecCase>& cases) {
+  if (cancelled_ != nullptr && *cancelled_) throw TaskCancelled{};
   ++runs_;
   const NecOutput out = read_nec_output(engine_.run(nec_cases_deck(geometry_, cases)));
   if (out.cases.size() != cases.size()) {
@@ -21,7 +24,7 @@ std::vector<NecResult> NecProbe::run(const std::vector<NecCase>& cases) {
         "the NEC-2 engine's output cannot be read: " + std::to_string(out.cases.size()) +
         " results for " + std::to_string(cases.size()) + " cases");
   }
-  warnings_.insert(warnings_.end(), out.warnings.begin(), out.warnings.end());
+  warnings_.add(out.warnings);
   return out.cases;
 }
 
@@ -80,6 +83,30 @@ double rising_root(const std::function<std::vector<double>(const std::vector<dou
   return std::abs(seen[a]) < std::abs(seen[b]) ? a : b;
 }
 
+namespace {
+
+std::string ohm_text(double ohm) {
+  return base::note_text(ohm) + " ohm";
+}
+
+[[noreturn]] void not_an_antenna(const std::string& why) {
+  throw EngineError("the NEC-2 engine's answer is not an antenna's: " + why);
+}
+
+void check_antenna_answer(const TunedCoil& t) {
+  const double rr = t.lossless.feed.real(), r = t.lossy.feed.real(), x = t.lossy.feed.imag();
+  if (!(rr > 0)) not_an_antenna("a radiation resistance of " + ohm_text(rr));
+  if (!(rr <= r + 1e-9 * std::abs(r))) {  // the losses are never below 0
+    not_an_antenna("a radiation resistance of " + ohm_text(rr) +
+                   ", more than the feed resistance with the losses, " + ohm_text(r));
+  }
+  if (!(std::abs(x) <= kTunedReactanceLimit)) {
+    not_an_antenna("the tuned antenna is left with " + ohm_text(x) + " of feed reactance");
+  }
+}
+
+}  // namespace
+
 TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d) {
   const double model_reactance = model::coil_impedance(d).imag();
   const auto feed_reactance = [&](const std::vector<double>& As) {
@@ -106,6 +133,7 @@ TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d) {
       probe.run({{t.load, d.F, false}, {model::coil_impedance(lossless), d.F, true}});
   t.lossy = r[0];
   t.lossless = r[1];
+  check_antenna_answer(t);
   return t;
 }
 

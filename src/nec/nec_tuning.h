@@ -5,6 +5,7 @@
 // batch of cases as one deck, so the engine starts a handful of times.
 #pragma once
 
+#include <atomic>
 #include <complex>
 #include <functional>
 #include <string>
@@ -21,18 +22,22 @@ namespace nec {
 // Runs batches of cases on one geometry and keeps the engine's warnings.
 class NecProbe {
  public:
-  NecProbe(NecEngine& engine, const NecModel& geometry) : engine_(engine), geometry_(geometry) {}
+  // With `cancelled`, a run asked for once it is set throws TaskCancelled.
+  NecProbe(NecEngine& engine, const NecModel& geometry,
+           const std::atomic<bool>* cancelled = nullptr)
+      : engine_(engine), geometry_(geometry), cancelled_(cancelled) {}
   // One result per case. Throws EngineError when the engine gives another
   // number of cases.
   std::vector<NecResult> run(const std::vector<NecCase>& cases);
-  // Every warning line of every run, in order (repeats included).
-  const std::vector<std::string>& warnings() const { return warnings_; }
+  // The warning lines of every run, in order, folded.
+  const WarningTally& warnings() const { return warnings_; }
   int runs() const { return runs_; }
 
  private:
   NecEngine& engine_;
   const NecModel& geometry_;
-  std::vector<std::string> warnings_;
+  const std::atomic<bool>* cancelled_;
+  WarningTally warnings_;
   int runs_ = 0;
 };
 
@@ -63,9 +68,16 @@ struct TunedCoil {
 
 // Feed reactance below which NEC-2 is taken as resonant, ohm.
 inline constexpr double kResonanceTolerance = 0.01;
+// Feed reactance left in a tuned antenna beyond which the engine's answers
+// are not an antenna's (a search that ends on a jump, not a resonance), ohm.
+inline constexpr double kTunedReactanceLimit = 1;
 
 // The coil of calculated design `d` tuned to resonance in NEC-2 with
 // `geometry`, searching reactances from 0.25 to 3 times the model's.
+// Throws EngineError when NEC-2's answer for the tuned coil is one no
+// antenna gives: a radiation resistance (the lossless feed resistance) not
+// above 0, more than the feed resistance with the losses (an efficiency
+// above 100 %), or more than kTunedReactanceLimit of feed reactance left.
 TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d);
 
 // The frequency (MHz) where NEC-2 with `geometry` and the coil of `d` as

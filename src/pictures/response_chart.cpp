@@ -45,6 +45,18 @@ double swr_top(const std::vector<model::ResponseRow>& rows, bool with_unmatched)
   return std::min(top, kSwrChartTop);
 }
 
+// The rig's SWR of each row; empty without a feeder.
+std::vector<double> rig_swr(const ResponsePicture& p) {
+  std::vector<double> swr;
+  if (p.rig == nullptr) return swr;
+  for (const auto& row : *p.rig) swr.push_back(row.swr);
+  return swr;
+}
+
+std::string band_legend(const ResponsePicture& p) {
+  return "Band " + p.band_title;
+}
+
 std::string heading(const ResponsePicture& p) {
   return "SWR on " + base::note_text(p.z0) + " ohms, the coil held as wound for " +
          base::note_text(p.design.F) + " MHz";
@@ -66,28 +78,58 @@ SvgChart response_svg_chart(const ResponsePicture& p) {
     unmatched.y.push_back(row.swr);
   }
   c.curves = {std::move(matched), std::move(unmatched)};
+  double top = swr_top(p.rows, true);
+  if (p.rig != nullptr) {
+    SvgCurve rig{{}, rig_swr(p), "SWR at the rig, through " + p.feeder, SvgStroke::kSolid};
+    for (const auto& row : p.rows) rig.x.push_back(row.f);
+    for (double v : rig.y) {
+      if (std::isfinite(v)) top = std::max(top, std::min(v, kSwrChartTop));
+    }
+    c.curves.push_back(std::move(rig));
+  }
+  if (p.band) {
+    const model::Band shown = shown_band(*p.band, p.rows);
+    c.bands.push_back({shown.low, shown.high, band_legend(p)});
+  }
   for (const std::size_t i : {kBand2, kBand15}) {
     const model::Band shown = shown_band(p.summary.bands[i], p.rows);
     c.bands.push_back(
         {shown.low, shown.high, band_label(model::kSwrLevels[i], p.summary.bands[i])});
   }
   c.y_min = 1;
-  c.y_max = swr_top(p.rows, true);
+  c.y_max = top;
   return c;
 }
 
 Chart response_terminal_chart(const ResponsePicture& p) {
   Chart c;
-  const double top = swr_top(p.rows, false);
-  for (const auto& row : p.rows) {
-    c.x.push_back(row.f);
-    c.y.push_back(row.swr_matched <= top ? row.swr_matched : kUndefined);
+  const std::vector<double> rig = rig_swr(p);
+  double top = 2.5;
+  for (std::size_t i = 0; i < p.rows.size(); ++i) {
+    const double v = rig.empty() ? p.rows[i].swr_matched : rig[i];
+    c.x.push_back(p.rows[i].f);
+    c.y.push_back(v);
+    if (std::isfinite(v)) top = std::max(top, v);
+  }
+  top = std::min(top, kSwrChartTop);
+  for (double& v : c.y) {
+    if (!(v <= top)) v = kUndefined;
   }
   c.x_title = kFrequencyTitle;
-  c.y_title = "SWR through the match on " + base::note_text(p.z0) + " ohms";
-  const model::Band shown = shown_band(p.summary.bands[kBand2], p.rows);
-  c.band = ChartBand{shown.low, shown.high, band_label(2, p.summary.bands[kBand2])};
+  const model::Band& two =
+      p.rig_summary != nullptr ? p.rig_summary->bands[kBand2] : p.summary.bands[kBand2];
+  c.y_title = p.rig == nullptr ? "SWR through the match on " + base::note_text(p.z0) + " ohms"
+                               : "SWR at the rig, through " + p.feeder;
+  const model::Band shown = shown_band(two, p.rows);
+  c.band = ChartBand{shown.low, shown.high, band_label(2, two)};
   c.reference = ChartReference{2, "SWR 2:1"};
+  if (p.band) {
+    // One legend line, on the first edge within the frequencies shown.
+    const bool low_shown = p.band->low >= p.rows.front().f && p.band->low <= p.rows.back().f;
+    const std::string legend = band_legend(p) + ", its edges";
+    c.marks.push_back({p.band->low, low_shown ? legend : ""});
+    c.marks.push_back({p.band->high, low_shown ? "" : legend});
+  }
   return c;
 }
 

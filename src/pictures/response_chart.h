@@ -4,14 +4,19 @@
 // the terminal chart of the matched SWR with its 2:1 band marked under the
 // axis and a reference line at 2. Both show SWR from 1 up to the highest
 // value of their curves, but no higher than kSwrChartTop, where the curves
-// leave the chart.
+// leave the chart. With a feeder the SVG chart adds the SWR at the rig and
+// the terminal chart draws it (its 2:1 band marked) in place of the SWR at
+// the antenna; a band (an amateur band's edges) is shaded on the SVG chart,
+// behind the others, and marked at its edges on the terminal chart.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/design.h"
+#include "model/feeder_response.h"
 #include "model/response.h"
 #include "pictures/svg_chart.h"
 #include "pictures/terminal_chart.h"
@@ -28,6 +33,14 @@ struct ResponsePicture {
   double z0;
   const std::vector<model::ResponseRow>& rows;
   const model::ResponseSummary& summary;
+  // With a feeder: the rig's rows (one for each row) and summary, and the
+  // feeder in words ("20 m of RG-58C/U").
+  const std::vector<model::RigRow>* rig = nullptr;
+  const model::RigSummary* rig_summary = nullptr;
+  std::string feeder = {};
+  // A band to show, and its name with its edges ("40m, 7.000 to 7.200 MHz").
+  std::optional<model::Band> band = {};
+  std::string band_title = {};
 };
 
 SvgChart response_svg_chart(const ResponsePicture& p);

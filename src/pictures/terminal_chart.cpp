@@ -25,10 +25,11 @@ struct Glyphs {
   std::string_view vertical, tick_left, corner, horizontal, tick_down;
   std::string_view band, band_tick;  // the horizontal axis under a band
   std::string_view reference;        // a reference line's empty cells
+  std::string_view mark;             // a vertical mark's empty cells
 };
-constexpr Glyphs kAscii = {"|", "+", "+", "-", "+", "=", "+", "."};
-constexpr Glyphs kBox = {"\u2502", "\u2524", "\u2514", "\u2500",
-                         "\u252c", "\u2550", "\u2564", "\u2504"};
+constexpr Glyphs kAscii = {"|", "+", "+", "-", "+", "=", "+", ".", ":"};
+constexpr Glyphs kBox = {"\u2502", "\u2524", "\u2514", "\u2500", "\u252c",
+                         "\u2550", "\u2564", "\u2504", "\u250a"};
 
 // Bits of the braille dots, [column][row from the top] within a cell.
 constexpr std::uint8_t kBrailleBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
@@ -86,13 +87,15 @@ class DotGrid {
   // The cell row holding dot row y (from the bottom).
   int cell_row(int y) const { return rows_ - 1 - y / sy_; }
 
-  // Row `row` of cells; a cell without dots shows `empty`.
-  std::string row_text(int row, std::string_view empty = " ") const {
+  // Row `row` of cells; a cell without dots shows `empty`, or `mark` in the
+  // columns `marked` says.
+  std::string row_text(int row, std::string_view empty, const std::vector<bool>& marked,
+                       std::string_view mark) const {
     std::string text;
     for (int c = 0; c < cols_; ++c) {
       const std::uint8_t bits = bits_[static_cast<std::size_t>(row) * cols_ + c];
       if (bits == 0) {
-        text += empty;
+        text += marked[static_cast<std::size_t>(c)] ? mark : empty;
       } else {
         text += sx_ == 1 ? std::string("*") : braille(bits);
       }
@@ -126,14 +129,64 @@ void draw_curve(DotGrid& grid, const Chart& chart, AxisRange xr, AxisRange yr) {
   }
 }
 
-// The first `columns - 1` characters of `text`, a UTF-8 sequence counting once.
-std::string fitted(const std::string& text, int columns) {
+// Characters of `text`, a UTF-8 sequence counting once.
+int characters(std::string_view text) {
   int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool starts_character = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    if (starts_character && ++count > columns - 1) return text.substr(0, i);
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// The words of `text` that a line may not break apart: split at blanks,
+// except after a digit, so that a number keeps the word after it (its
+// unit: "7.0246 MHz,", "49.6 kHz").
+std::vector<std::string> unbroken_words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto end_word = [&] {
+    trim_right(word);
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+  };
+  for (const char c : text) {
+    const bool after_digit = !word.empty() && word.back() >= '0' && word.back() <= '9';
+    if (c == ' ' && !after_digit) {
+      end_word();
+    } else if (c != ' ' || !word.empty()) {
+      word += c;
+    }
   }
-  return text;
+  end_word();
+  return words;
+}
+
+// `text` after `lead` on lines of at most `columns - 1` characters, broken
+// between unbroken_words and never inside one; the lines after the first
+// start at `indent`, or at the margin when a word does not fit there. A
+// word that fits on no line ends the text (it and what follows are left
+// out: nothing is shown cut).
+std::string wrapped(const std::string& lead, std::string_view text, int indent, int columns) {
+  const int room = columns - 1;
+  std::vector<std::string> words = unbroken_words(text);
+  int widest = 0;
+  for (const auto& w : words) widest = std::max(widest, characters(w));
+  if (indent + widest > room) indent = 0;
+  std::string out = lead, line = lead;
+  bool line_has_word = false;
+  for (const auto& w : words) {
+    const int width = characters(w);
+    if (characters(line) + (line_has_word ? 1 : 0) + width > room) {
+      if (!line_has_word || width > room - indent) break;
+      out += "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+      line = std::string(static_cast<std::size_t>(indent), ' ');
+      line_has_word = false;
+    }
+    const std::string piece = (line_has_word ? " " : "") + w;
+    out += piece;
+    line += piece;
+    line_has_word = true;
+  }
+  trim_right(out);
+  return out + "\n";
 }
 
 bool band_is_drawn(const Chart& chart) {
@@ -143,6 +196,20 @@ bool band_is_drawn(const Chart& chart) {
 
 bool reference_is_drawn(const Chart& chart) {
   return chart.reference && std::isfinite(chart.reference->y);
+}
+
+bool mark_is_drawn(const ChartMark& m, AxisRange xr) {
+  return std::isfinite(m.x) && m.x >= xr.lo && m.x <= xr.hi;
+}
+
+// The plot columns holding a mark.
+std::vector<bool> marked_columns(const Chart& chart, AxisRange xr, int plot_cols) {
+  std::vector<bool> marked(static_cast<std::size_t>(plot_cols), false);
+  for (const ChartMark& m : chart.marks) {
+    if (mark_is_drawn(m, xr))
+      marked[static_cast<std::size_t>(axis_index(m.x, xr, plot_cols))] = true;
+  }
+  return marked;
 }
 
 // The y axis: its range, ticks and a label for each row of the plot area.
@@ -216,10 +283,14 @@ std::string x_axis_line(const Chart& chart, const AxisTicks& t, AxisRange xr, in
   return axis;
 }
 
-std::string legend_line(int offset, std::string_view glyph, const std::string& label, int columns) {
-  std::string line(static_cast<std::size_t>(offset), ' ');
-  for (int i = 0; i < kLegendRun; ++i) line += glyph;
-  return fitted(line + " " + label, columns) + "\n";
+// A legend: the glyph's run at `offset`, then the label, wrapped under
+// its own start.
+std::string legend_lines(int offset, std::string_view glyph, const std::string& label,
+                         int columns) {
+  std::string lead(static_cast<std::size_t>(offset), ' ');
+  for (int i = 0; i < kLegendRun; ++i) lead += glyph;
+  lead += " ";
+  return wrapped(lead, label, offset + kLegendRun + 1, columns);
 }
 
 }  // namespace
@@ -243,26 +314,31 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
           ? grid.cell_row(axis_index(chart.reference->y, ya.range, grid.dot_rows()))
           : -1;
 
-  std::string out = fitted(chart.y_title, columns) + "\n";
+  const std::vector<bool> marked = marked_columns(chart, xr, plot_cols);
+  std::string out = wrapped("", chart.y_title, 0, columns);
   for (int r = 0; r < rows; ++r) {
     const std::string& label = ya.labels[static_cast<std::size_t>(r)];
     std::string line = display::pad_left(label, ya.label_width) + " " +
                        std::string(label.empty() ? g.vertical : g.tick_left) +
-                       grid.row_text(r, r == reference_row ? g.reference : " ");
+                       grid.row_text(r, r == reference_row ? g.reference : " ", marked, g.mark);
     trim_right(line);
     out += line + "\n";
   }
   out += x_axis_line(chart, xt, xr, static_cast<int>(ya.label_width), plot_cols, g) + "\n";
   out += x_labels + "\n";
-  const int title_start =
-      std::max(0, offset + (plot_cols - static_cast<int>(chart.x_title.size())) / 2);
-  std::string x_line = std::string(static_cast<std::size_t>(title_start), ' ') + chart.x_title;
-  out += fitted(x_line, columns) + "\n";
+  const int title_start = std::clamp(offset + (plot_cols - characters(chart.x_title)) / 2, 0,
+                                     std::max(0, columns - 1 - characters(chart.x_title)));
+  out +=
+      wrapped(std::string(static_cast<std::size_t>(title_start), ' '), chart.x_title, 0, columns);
   if (band_is_drawn(chart) && !chart.band->label.empty()) {
-    out += legend_line(offset, g.band, chart.band->label, columns);
+    out += legend_lines(offset, g.band, chart.band->label, columns);
   }
   if (reference_is_drawn(chart) && !chart.reference->label.empty()) {
-    out += legend_line(offset, g.reference, chart.reference->label, columns);
+    out += legend_lines(offset, g.reference, chart.reference->label, columns);
+  }
+  for (const ChartMark& m : chart.marks) {
+    if (mark_is_drawn(m, xr) && !m.label.empty())
+      out += legend_lines(offset, g.mark, m.label, columns);
   }
   return out;
 }

@@ -9,7 +9,8 @@
 // or a double line, e.g. the frequencies where the SWR is 2 or less) and a
 // horizontal reference line across the plot ('.' or a dashed line in the
 // cells the curve leaves empty, e.g. SWR 2), each with a legend line after
-// the x title. Without them the chart is the curve and its axes alone.
+// the x title, and vertical marks at given x. Without them the chart is the
+// curve and its axes alone.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,13 @@ struct ChartReference {
   std::string label;  // legend text; empty for no legend line
 };
 
+// A vertical line at x across the plot area (':' or a dashed line in the
+// cells the curve leaves empty, e.g. the edges of an amateur band).
+struct ChartMark {
+  double x = 0;       // drawn only when finite and within the x axis
+  std::string label;  // legend text; empty for no legend line
+};
+
 struct Chart {
   std::vector<double> x;  // a non-finite value leaves a gap
   std::vector<double> y;  // same length as x; a non-finite value leaves a gap
@@ -38,6 +46,7 @@ struct Chart {
   std::string y_title;
   std::optional<ChartBand> band;
   std::optional<ChartReference> reference;
+  std::vector<ChartMark> marks = {};
 };
 
 struct ChartStyle {

@@ -320,5 +320,63 @@ TEST(RenderChart, UnicodeBandAndReference) {
   for (const auto& line : lines(text)) EXPECT_LE(width(line), 59u);
 }
 
+// The words of lines `from` to the end, each line's leading run of glyph
+// characters left out, joined with single blanks.
+std::string words_from(const std::vector<std::string>& l, std::size_t from, std::size_t glyphs) {
+  std::string joined;
+  for (std::size_t i = from; i < l.size(); ++i) {
+    std::istringstream in(i == from ? l[i].substr(l[i].find_first_not_of(' ') + glyphs) : l[i]);
+    for (std::string w; in >> w;) joined += (joined.empty() ? "" : " ") + w;
+  }
+  return joined;
+}
+
+// A legend too long for the line wraps between words, never inside a
+// number or between a number and its unit, under the legend's own start;
+// at every width the words read back as given.
+TEST(RenderChart, LongLegendsWrapBetweenWholeWords) {
+  const std::string label = "SWR 2:1 or less: 6.9750 to 7.0246 MHz, 49.6 kHz";
+  for (int columns = 40; columns <= 80; ++columns) {
+    SCOPED_TRACE(columns);
+    Chart chart = chart_of(rising);
+    chart.band = ChartBand{2, 6, label};
+    const std::vector<std::string> l = lines(render_chart(chart, {columns, 10, false}));
+    ASSERT_GE(l.size(), 15u);
+    for (const auto& line : l) EXPECT_LE(width(line), static_cast<std::size_t>(columns - 1));
+    EXPECT_EQ(l[14].substr(0, 8), "    === ");
+    EXPECT_EQ(words_from(l, 14, 3), label);
+    for (std::size_t i = 15; i < l.size(); ++i) {
+      SCOPED_TRACE(l[i]);
+      EXPECT_EQ(l[i].substr(0, 8), std::string(8, ' '));  // under the legend's text
+      EXPECT_NE(l[i][8], ' ');
+    }
+    // A number stays with the word after it.
+    for (const auto& line : l) {
+      EXPECT_FALSE(line.size() > 0 && std::isdigit(static_cast<unsigned char>(line.back())) &&
+                   line.find("===") == std::string::npos && &line != &l[12])
+          << line;
+    }
+    EXPECT_EQ(l.size(), columns - 1 >= 8 + static_cast<int>(label.size()) ? 15u : 16u);
+  }
+}
+
+// Titles wider than the chart wrap instead of being cut; a word that fits
+// no line is left out with the rest, never shown in part.
+TEST(RenderChart, WideTitlesWrapAndNoWordIsShownInPart) {
+  Chart chart = chart_of(rising);
+  chart.y_title = "Loss relative to a quarter-wave vertical over the same ground (dB)";
+  chart.x_title = "Height of the coil's midpoint above the antenna base (percent)";
+  const std::vector<std::string> l = lines(render_chart(chart, {40, 10, false}));
+  EXPECT_EQ(l[0], "Loss relative to a quarter-wave");
+  EXPECT_EQ(l[1], "vertical over the same ground (dB)");
+  EXPECT_EQ(l[l.size() - 2], "Height of the coil's midpoint above the");
+  EXPECT_EQ(l.back(), "antenna base (percent)");
+
+  chart = chart_of(rising);
+  chart.reference = ChartReference{5, "at " + std::string(60, '9') + " ohms"};
+  const std::vector<std::string> r = lines(render_chart(chart, {40, 10, false}));
+  EXPECT_EQ(r.back(), "    ... at");
+}
+
 }  // namespace
 }  // namespace pictures

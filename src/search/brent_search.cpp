@@ -1,5 +1,12 @@
 // The classic algorithm (R. P. Brent, Algorithms for Minimization without
 // Derivatives, 1973), written for a maximum: it minimises -f.
+//
+// Boost.Math's brent_find_minima is the same method, but it evaluates the
+// upper end, takes a tolerance relative to x and no finer than 2^-25 of
+// it, and meets a parabola through points without a value with the least
+// step instead of a golden one. In the coil-shape search it calculates as
+// many designs as this one at the same tolerance, so this one stays, with
+// its absolute tolerance and its contract.
 #include "search/brent_search.h"
 
 #include <cmath>

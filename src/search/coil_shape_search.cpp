@@ -24,9 +24,9 @@ namespace {
 using model::kUndefined;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-constexpr double kLeastInductance = 0.01;                  // uH, the model's floor
-constexpr double kLeastCapacitancePerMm = 0.0532;          // pF per mm of coil diameter
-constexpr double kResonanceConstant = 159.15494309189535;  // 1000 / (2 pi)
+// pF per mm of coil diameter, the limit of the model's self-capacitance of
+// ever shorter coils: none has less, but for rounding.
+constexpr double kLeastCapacitancePerMm = 4 * model::kSelfCapacitanceFactor / 1000;
 
 constexpr int kInnerScan = 9;               // values of the inner input per point
 constexpr int kGridAlone = 25;              // grid of one outer input
@@ -422,9 +422,9 @@ double third_of_height(const model::Design& held) {
 }
 
 double widest_coil_dia(double freq, double ratio) {
-  const double f = kResonanceConstant / (ratio * freq);
+  const double f = model::kResonanceConstant / (ratio * freq);
   // A margin for the rounding of the self-capacitance of very short coils.
-  return f * f / (kLeastInductance * kLeastCapacitancePerMm) * (1 + 1e-6);
+  return f * f / (model::kMinInductance * kLeastCapacitancePerMm) * (1 + 1e-6);
 }
 
 ShapeOptimum optimize_coil_shape(const model::Design& held, const std::vector<model::Input>& varied,

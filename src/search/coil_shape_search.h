@@ -61,8 +61,10 @@ struct ShapeOptimum {
 double third_of_height(const model::Design& held);
 
 // The widest coil (mm) whose self-resonance can reach `ratio` times
-// `freq` (MHz): the model's least inductance, 0.01 uH, with the least
-// self-capacitance a coil of diameter CD has, 0.0532 pF per mm.
+// `freq` (MHz, positive; ratio positive): the model's least inductance,
+// model::kMinInductance (0.01 uH), with the least self-capacitance a coil
+// of diameter CD has, 4 model::kSelfCapacitanceFactor / 1000 (0.0532) pF
+// per mm, and a margin of 1e-6 for rounding.
 double widest_coil_dia(double freq, double ratio);
 
 // `held`: the inputs held to their limits, calculated; the values of the

@@ -1,5 +1,6 @@
 // The coil-shape search against brute force on random designs over the
-// whole input range and on subsets of the inputs: no design on a grid over
+// whole input range, on VHF and UHF designs whose best coil is the narrowest
+// allowed, and on subsets of the inputs: no design on a grid over
 // the varied inputs (refined around its best cell) that keeps to the limits
 // is more efficient than the optimum; none on a fine scan along each varied
 // input through the optimum is either, and the scan's band around the
@@ -122,6 +123,33 @@ TEST(OptimizeCoilShape, AgreesWithBruteForceOnRandomDesigns) {
     const model::Design held = i < 4 ? testutil::random_design(r) : testutil::random_vhf_design(r);
     SCOPED_TRACE("random design " + std::to_string(i) + ", " + base::shortest_text(held.F) +
                  " MHz");
+    expect_optimum(held, kAllThree, default_limits(held));
+  }
+}
+
+TEST(OptimizeCoilShape, AgreesWithBruteForceWhereTheNarrowestCoilIsBest) {
+  // VHF and UHF antennas whose best coil is 5 mm across, on the
+  // self-resonance limit: the outer search climbs along the limit into a
+  // corner of its box, where a climb that stops short loses up to parts in
+  // a thousand of the efficiency.
+  struct Case {
+    const char* name;
+    model::Inputs inputs;
+  };
+  const Case cases[] = {
+      {"433 MHz whip: shortest and narrowest coil", {0.15, 10, 2, 10, 10, 50, 5, 433}},
+      {"528 MHz, 0.1 m: shortest and narrowest coil",
+       {0.1, 3.955, 1.708, 23.53, 38.37, 50, 6.838, 528}},
+      {"886 MHz: narrowest coil at the top",
+       {0.08127, 10.08, 12.63, 40.73, 391.4, 50, 25.8, 885.9}},
+      {"157 MHz: narrowest coil, a little longer than the shortest",
+       {0.1917, 67.16, 1.144, 11.54, 8.977, 50, 42.27, 157}},
+      {"246 MHz: narrowest coil, a little longer than the shortest",
+       {0.1083, 207.1, 3.286, 21.45, 47.37, 50, 13.98, 245.6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const model::Design held = testutil::design_within_limits(c.inputs);
     expect_optimum(held, kAllThree, default_limits(held));
   }
 }

@@ -1,5 +1,13 @@
 // Standard coefficients: reflection 1, expansion 2, contraction and shrink
 // 1/2.
+//
+// NLopt's local optimisers do the same job. Its Nelder-Mead through this
+// sine transform finds the coil-shape search's optima with about as many
+// designs. Searching the box itself, with NLopt's bounds, its Nelder-Mead
+// and Sbplx need more designs where the optimum lies in a corner (the UHF
+// whip of search_bench.cpp), and BOBYQA, which needs fewer on a smooth
+// optimum, needs more there too and stops on a flat ridge at another
+// point, so the optimum's figures change beyond the last digits.
 #include "search/simplex_search.h"
 
 #include <algorithm>

@@ -9,7 +9,13 @@
 //
 // Arguments that would reach outside the process are left out: any with a
 // '/' (a path of the machine), "output" or "svg" (--output and --svg write
-// files) and "check" (a NEC-2 engine run).
+// files) and "check" (a NEC-2 engine run). Seeds for every command are in
+// corpus/calc and its words in calc.dict (-dict=tests/fuzz/calc.dict).
+//
+// Most of an input's time goes to building the command line parser, which
+// cli::run makes anew for each command line; the commands' own work is a
+// small part (a sweep stops where the 1 MiB sink fills), and in runs of
+// minutes no input took a second.
 #include <sys/mman.h>
 #include <unistd.h>
 

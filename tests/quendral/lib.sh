@@ -11,7 +11,10 @@ trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' 
 
 tm() { tmux -L "$E2E_SOCKET" "$@"; }
 
-# Starts `cmd` in a detached pane; its exit code lands in $E2E_DIR/rc.
+# Starts `cmd` in a detached pane; its exit code lands in $E2E_DIR/rc. The
+# pane's shell outlives a Ctrl-C that ends the program by SIGINT (a shell
+# without a trap ends with its foreground program then); the trap is a
+# handler, so the program still starts with SIGINT at its default.
 e2e_start() {
   local cmd=$1 cols=${2:-80} rows=${3:-25} term=${4:-xterm-256color}
   # A fresh tmux server each time: a killed one may still hold its socket.
@@ -19,7 +22,7 @@ e2e_start() {
   E2E_SOCKET="quendral-e2e-$$-$E2E_RUN"
   rm -f "$E2E_DIR/rc"
   tm -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    "export TERM=$term LC_ALL=${E2E_LC_ALL:-C.UTF-8}; $cmd; echo \$? > $E2E_DIR/rc; sleep 30"
+    "trap : INT; export TERM=$term LC_ALL=${E2E_LC_ALL:-C.UTF-8}; $cmd; echo \$? > $E2E_DIR/rc; sleep 30"
   tm set-option -g status off >/dev/null
   tm resize-window -t e2e -x "$cols" -y "$rows" 2>/dev/null || true
 }

@@ -44,7 +44,7 @@ tm resize-window -t e2e -x 20 -y 10
 e2e_wait_for "20 x 10."
 notice=$(e2e_screen | sed 's/ *$//')
 check "20 columns: the notice wrapped between words" \
-  "$(printf '%s\n' "Quendral needs a" "terminal of at least" "80 x 25; this one is" "20 x 10.")" \
+  "$(printf '%s\n' "Quendral needs a" "terminal of at least" "80 x 25; this one is" "20 x 10. Q quits.")" \
   "$(sed -n 1,4p <<<"$notice")"
 check "20 columns: nothing else" "" "$(sed -n '5,$p' <<<"$notice" | tr -d ' \n')"
 tm resize-window -t e2e -x 80 -y 25

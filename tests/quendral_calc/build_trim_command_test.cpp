@@ -123,8 +123,6 @@ TEST(CalcBuild, Errors) {
       {"lead not a length", worked_args({"--lead", "5kHz"}), "--lead: '5kHz' has a unit"},
       {"power not a power", worked_args({"--power", "5ft"}), "--power: '5ft' is not a power"},
       {"missing input", worked_args({}, "--coil-dia"), "--coil-dia"},
-      {"svg not writable", worked_args({"--svg", "/nonexistent/sheet.svg"}),
-       "--svg: '/nonexistent/sheet.svg' cannot be written"},
       {"svg of a coil as long as the antenna",
        worked_args({"--coil-length", "3000", "--svg", "/dev/null"}),
        "cannot draw the build sheet: the coil is as long as the antenna or longer"},

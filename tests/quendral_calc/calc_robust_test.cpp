@@ -48,14 +48,6 @@ TEST(CalcOutput, LostOutputIsAnError) {
   }
 }
 
-TEST(CalcOutput, DeckFileThatCannotBeWrittenIsAnError) {
-  expect_usage_error(run_calc(with_command("nec", worked_args({"--output", "/dev/full"}))),
-                     "--output: '/dev/full' cannot be written: No space left on device");
-  expect_usage_error(
-      run_calc(with_command("nec", worked_args({"--output", "/nonexistent/deck.nec"}))),
-      "--output: '/nonexistent/deck.nec' cannot be written: No such file or directory");
-}
-
 // A reader such as `head` that stops: the tool ends at once and says
 // nothing, by SIGPIPE or, when that is ignored, with status 141.
 TEST(CalcOutput, ClosedPipeEndsQuietly) {
@@ -237,11 +229,12 @@ void expect_columns_kept(const std::string& table, std::size_t value_end) {
 }
 
 TEST(CalcTable, WideFiguresKeepABlankBeforeThem) {
-  const CalcRun power = run_calc(with_command("power", worked_args({"--power", "1e9"})));
+  // The most --power takes, 1 MW: ten characters.
+  const CalcRun power = run_calc(with_command("power", worked_args({"--power", "1000kW"})));
   EXPECT_EQ(power.exit_code, 0);
-  EXPECT_NE(power.out.find("   Power at feedpoint 1000000000.00  watts\n"), std::string::npos)
+  EXPECT_NE(power.out.find("   Power at feedpoint 1000000.00  watts\n"), std::string::npos)
       << power.out;
-  expect_columns_kept(power.out, 37 + 14);
+  expect_columns_kept(power.out, 37 + 11);
   // 3 m at 0.5 MHz needs a coil of some 11523 uH: eight characters.
   const CalcRun design = run_calc(worked_args({"--height", "1", "--freq", "0.5"}));
   EXPECT_NE(design.out.find(" Coil inductance 11523.19  micro-Henrys\n"), std::string::npos)

@@ -25,6 +25,7 @@
 
 #include "tests/support/calc_args.h"
 #include "tests/support/calc_process.h"
+#include "tests/support/fake_nec2c.h"
 
 extern char** environ;
 
@@ -32,33 +33,6 @@ namespace testutil {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh directory under the temporary directory, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "quendral-check-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  bool empty() const { return fs::is_empty(path_); }
-  // An executable shell script `name` holding `body`.
-  std::string script(const std::string& name, const std::string& body) const {
-    const std::string file = path_ + "/" + name;
-    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
-    chmod(file.c_str(), 0755);
-    return file;
-  }
-
- private:
-  std::string path_;
-};
 
 class CheckWithNec2c : public ::testing::Test {
  protected:
@@ -128,6 +102,41 @@ TEST_F(CheckWithNec2c, SteppedAnswerLiesBetweenTheConductorsRadii) {
   EXPECT_LT(chosen, upper);
   EXPECT_LT(std::abs(doc["check"]["nec2"]["feed-x"].get<double>()), 1);
   EXPECT_TRUE(tmp.empty());
+}
+
+// nec2c limits the length of its file names; check gives it short ones in
+// its folder, so a TMPDIR of 200 characters does.
+TEST_F(CheckWithNec2c, ALongTmpdirDoes) {
+  const TempDir tmp;
+  std::string tmpdir = tmp.path();
+  while (tmpdir.size() < 200) tmpdir += "/" + std::string(40, 't');
+  fs::create_directories(tmpdir);
+  const nlohmann::json doc = check_json(worked_args(), tmpdir);
+  ASSERT_TRUE(doc.is_object());
+  EXPECT_LT(std::abs(doc["check"]["nec2"]["feed-x"].get<double>()), 1);
+  EXPECT_TRUE(fs::is_empty(tmpdir));
+}
+
+// The runs side by side give the report of the runs one at a time, to the
+// byte, in every form, for the stepped and the uniform design.
+TEST_F(CheckWithNec2c, RunsSideBySideGiveTheOneAtATimeReport) {
+  for (const Args& design : {worked_args(), worked_args({"--lower-dia", "10"})}) {
+    for (const Args& form : {Args{}, Args{"--json"}, Args{"--csv"}}) {
+      Args args = with_command("check", design);
+      args.insert(args.end(), form.begin(), form.end());
+      SCOPED_TRACE(args[2] + (form.empty() ? "" : " " + form[0]));
+      Args one = args, four = args;
+      one.insert(one.end(), {"--jobs", "1"});
+      four.insert(four.end(), {"--jobs", "4"});
+      const CalcRun a = run_calc(one), b = run_calc(four), c = run_calc(args);
+      EXPECT_EQ(a.exit_code, 0) << a.err;
+      EXPECT_FALSE(a.out.empty());
+      EXPECT_EQ(a.out, b.out);
+      EXPECT_EQ(a.out, c.out);
+      EXPECT_EQ(a.err, b.err);
+      EXPECT_EQ(a.err, c.err);
+    }
+  }
 }
 
 TEST(CalcCheckEngine, MissingOrFailingEngineEndsWithOneLine) {

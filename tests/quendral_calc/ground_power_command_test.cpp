@@ -177,6 +177,35 @@ TEST(CalcPower, TableAndSelfResonanceWarning) {
   EXPECT_NE(l[0].find("0.634687 of its self-resonant frequency, above 0.6"), std::string::npos);
 }
 
+// One rule for --power in power, build and match: above 0 W, at most
+// 1000 kW, whatever unit it is typed in.
+TEST(CalcPower, OneRangeInEveryCommand) {
+  struct Case {
+    const char* power;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"0", false},       {"-0", false},    {"0kW", false},   {"-5", false},
+      {"1e-400", false},  {"1e308", false}, {"1e400", false}, {"1000.001kW", false},
+      {"1000001", false}, {"1e-3", true},   {"1000kW", true}, {"1000000 W", true},
+  };
+  for (const std::string command : {"power", "build", "match"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(command + " --power " + c.power);
+      const CalcRun run = run_calc(with_command(command, worked_args({"--power", c.power})));
+      if (c.taken) {
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err.find("power"), std::string::npos) << run.err;
+      } else {
+        expect_usage_error(run, std::string("--power: '") + c.power +
+                                    "' is not a power above 0 W and at most 1000 kW");
+      }
+    }
+    const CalcRun help = run_calc({command, "--help"});
+    EXPECT_NE(help.out.find("above 0 W and at most 1000 kW"), std::string::npos) << help.out;
+  }
+}
+
 TEST(CalcPower, Errors) {
   struct Case {
     const char* name;
@@ -184,7 +213,7 @@ TEST(CalcPower, Errors) {
     const char* message;
   };
   const Case cases[] = {
-      {"negative", worked_args({"--power", "-5"}), "--power: '-5' is negative"},
+      {"negative", worked_args({"--power", "-5"}), "--power: '-5' is not a power above 0 W"},
       {"unit not a power", worked_args({"--power", "5ft"}), "--power: '5ft' is not a power"},
       {"missing", worked_args(), "--power is required"},
   };

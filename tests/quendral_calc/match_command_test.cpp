@@ -237,7 +237,7 @@ TEST(CalcMatch, MistakesAreRefused) {
   };
   const Case cases[] = {
       {"no power", {"--power", "0"}, "--power: '0' is not a power above 0 W"},
-      {"power of ohms", {"--power", "5ohm"}, "--power: '5ohm' has a unit that does not fit"},
+      {"power of ohms", {"--power", "5ohm"}, "--power: '5ohm' is not a power (watts, or a number"},
       {"coil Q zero", {"--q-inductor", "0"}, "--q-inductor: '0' is not a Q from 1 to 1000000"},
       {"capacitor Q huge", {"--q-capacitor", "2e6"}, "--q-capacitor: '2e6' is not a Q from 1"},
       {"Q not a number", {"--q-capacitor", "inf"}, "--q-capacitor: 'inf' is not a number"},

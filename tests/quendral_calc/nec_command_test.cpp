@@ -132,8 +132,6 @@ TEST(CalcNec, Errors) {
        "--ground-model: 'swamp' is not a ground model (use perfect, sea"},
       {"coil longer than the antenna", worked_args({"--coil-length", "3000"}),
        "nec: no deck for this design: the coil is as long as the antenna or longer"},
-      {"file not writable", worked_args({"--output", "/nonexistent/dir/deck.nec"}),
-       "--output: '/nonexistent/dir/deck.nec' cannot be written"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -193,6 +193,17 @@ TEST(CalcOptimize, ASubsetKeepsTheOtherInputs) {
       "missing input --coil-height");
 }
 
+// The widest limit a coil can have, the overall height, is taken and shown
+// in the value column.
+TEST(CalcOptimize, LimitsUpToTheOverallHeight) {
+  const CalcRun run =
+      run_calc(optimize({"--vary", "coil-dia,coil-height", "--max-coil-dia", "3m"}));
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("                  Widest coil allowed  3000.0  mm, --max-coil-dia\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(CalcOptimize, MistakesInVaryAndLimits) {
   struct Case {
     const char* name;
@@ -217,6 +228,12 @@ TEST(CalcOptimize, MistakesInVaryAndLimits) {
       {"limit not a length",
        {"--vary", "coil-length", "--max-coil-length", "3MHz"},
        "--max-coil-length: '3MHz' has a unit that does not fit"},
+      {"coil wider than the antenna is tall",
+       {"--vary", "coil-dia,coil-height", "--max-coil-dia", "1e308"},
+       "--max-coil-dia: '1e308' is above the overall height of 3000 mm"},
+      {"coil longer than the antenna",
+       {"--vary", "coil-length,coil-height", "--max-coil-length", "3001mm"},
+       "--max-coil-length: '3001mm' is above the overall height of 3000 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

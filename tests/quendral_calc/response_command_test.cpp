@@ -197,6 +197,80 @@ TEST(CalcResponse, PlotMarksTheTwoToOneBand) {
   for (const auto& line : l) EXPECT_LT(line.size(), 80u) << line;
 }
 
+// Every row's figures end where the heading above them ends, at the widest
+// span (frequencies down to 1 kHz, SWRs of billions), the narrowest (1 Hz)
+// and the default.
+TEST(CalcResponse, ColumnsStayAlignedForAnySpan) {
+  for (const Args& extra : {Args{"--span", "13999", "--points", "7"},
+                            Args{"--span", "0.001", "--points", "5"}, Args{}}) {
+    SCOPED_TRACE(extra.empty() ? "default" : extra[1]);
+    const CalcRun run = run_calc(with_command("response", worked_args(extra)));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::vector<std::string> l = lines_of(run.out);
+    const auto head = std::find_if(l.begin(), l.end(),
+                                   [](const std::string& s) { return s.find("freq") != s.npos; });
+    ASSERT_NE(head, l.end());
+    // The end column of each heading.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < head->size(); ++i) {
+      if ((*head)[i] != ' ' && (i + 1 == head->size() || (*head)[i + 1] == ' ')) ends.push_back(i);
+    }
+    ASSERT_EQ(ends.size(), 7u);
+    std::size_t rows = 0;
+    for (auto line = head + 2; line != l.end() && !line->empty(); ++line, ++rows) {
+      SCOPED_TRACE(*line);
+      ASSERT_EQ(fields_of(*line).size(), 7u);
+      ASSERT_EQ(line->size(), ends.back() + 1);
+      for (std::size_t e : ends) {
+        EXPECT_NE((*line)[e], ' ');
+        if (e + 1 < line->size()) {
+          EXPECT_EQ((*line)[e + 1], ' ');
+        }
+      }
+    }
+    EXPECT_GE(rows, 5u);
+  }
+}
+
+// At any width the chart's legend carries the summary's 2:1 figures whole:
+// its words, read across the lines it wraps onto, are the figures of the
+// table's summary rows.
+TEST(CalcResponse, PlotLegendKeepsEveryNumberWhole) {
+  const CalcRun table = run_calc(with_command("response", worked_args()));
+  ASSERT_EQ(table.exit_code, 0) << table.err;
+  const auto figure = [&](const std::string& caption) {
+    const std::size_t at = table.out.find(caption);
+    return at == std::string::npos ? "" : fields_of(table.out.substr(at + caption.size()))[0];
+  };
+  const std::string legend = "SWR 2:1 or less: " + figure("Matched SWR 2:1, lowest frequency") +
+                             " to " + figure("Matched SWR 2:1, highest frequency") + " MHz, " +
+                             figure("Matched SWR 2:1 bandwidth") + " kHz";
+  for (const int columns : {20, 30, 39, 40, 41, 45, 50, 52, 55, 60, 65, 70, 72, 80}) {
+    SCOPED_TRACE(columns);
+    const CalcRun run = run_calc(with_command("response", worked_args({"--plot"})),
+                                 {"COLUMNS=" + std::to_string(columns)});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::vector<std::string> l = lines_of(run.out);
+    const auto band = std::find_if(l.begin(), l.end(), [](const std::string& s) {
+      return s.find("=== ") != std::string::npos;
+    });
+    const auto line = std::find_if(band, l.end(), [](const std::string& s) {
+      return s.find("... SWR 2:1") != std::string::npos;
+    });
+    ASSERT_NE(line, l.end());
+    std::string words;
+    for (auto i = band; i != line; ++i) {
+      for (const std::string& w : fields_of(*i)) {
+        if (w != "===") words += (words.empty() ? "" : " ") + w;
+      }
+    }
+    EXPECT_EQ(words, legend);
+    for (auto i = l.begin(); i != line + 1; ++i) {
+      EXPECT_LT(i->size(), static_cast<std::size_t>(std::max(columns, 40))) << *i;
+    }
+  }
+}
+
 TEST(CalcResponse, MistakesAreRefused) {
   struct Case {
     const char* name;
@@ -209,8 +283,11 @@ TEST(CalcResponse, MistakesAreRefused) {
       {"points not whole", {"--points", "1.5"}, "--points: '1.5' is not a whole number"},
       {"points signed", {"--points", "+5"}, "--points: '+5' is not a whole number"},
       {"points huge", {"--points", "99999999999999999999"}, "from 2 to 10001"},
-      {"span zero", {"--span", "0"}, "--span: '0' is not a span above 0 kHz"},
-      {"span negative", {"--span", "-50"}, "--span: '-50' is not a span above 0 kHz"},
+      {"span zero", {"--span", "0"}, "--span: '0' is not a span of at least 0.001 kHz (1 Hz)"},
+      {"span negative", {"--span", "-50"}, "--span: '-50' is not a span of at least 0.001 kHz"},
+      {"span below 1 Hz", {"--span", "0.0009"}, "--span: '0.0009' is not a span of at least"},
+      {"span of nothing", {"--span", "1e-300"}, "--span: '1e-300' is not a span of at least"},
+      {"span below 1 Hz in MHz", {"--span", "1e-7MHz"}, "--span: '1e-7MHz' is not a span of"},
       {"span past 0 Hz", {"--span", "14MHz"}, "--span: '14MHz' reaches down to 0 MHz or below"},
       {"span of ohms", {"--span", "50ohm"}, "--span: '50ohm' has a unit that does not fit"},
       {"span not a number", {"--span", "nan"}, "--span: 'nan' is not a number"},
@@ -222,9 +299,6 @@ TEST(CalcResponse, MistakesAreRefused) {
        "--network: extra-turns needs a feedpoint resistance below --z0 50 ohm; this one is"},
       {"both forms", {"--json", "--csv"}, "--json and --csv exclude each other"},
       {"a chart as JSON", {"--plot", "--json"}, "--plot excludes --json and --csv"},
-      {"a chart nowhere",
-       {"--svg", "/nonexistent/dir/r.svg"},
-       "--svg: '/nonexistent/dir/r.svg' cannot be written"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

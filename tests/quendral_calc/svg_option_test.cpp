@@ -116,10 +116,6 @@ TEST(CalcSvg, WhatCannotBeWrittenIsAnError) {
     const char* message;
   };
   const Case cases[] = {
-      {"sweep to a full disk", sweep_args({"--svg", "/dev/full"}),
-       "--svg: '/dev/full' cannot be written: No space left on device"},
-      {"response nowhere", with_command("response", worked_args({"--svg", "/nonexistent/r.svg"})),
-       "--svg: '/nonexistent/r.svg' cannot be written: No such file or directory"},
       {"chart of nothing", sweep_args({"--y", "feed-r"}), "--y needs --plot or --svg"},
       {"chart of too many rows",
        with_command("sweep",
