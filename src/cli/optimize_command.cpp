@@ -13,6 +13,7 @@
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/quantity.h"
+#include "display/build_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
 #include "model/design.h"
@@ -31,19 +32,22 @@ constexpr int kDecimals = 2;
 constexpr int kLengthDecimals = 1;  // mm
 
 // The inputs --vary may name, in the order their figures are shown.
-constexpr Input kVariable[] = {Input::kCL, Input::kCD, Input::kK};
+constexpr Input kVariable[] = {Input::kCL, Input::kCD, Input::kK, search::kHatLength};
+constexpr int kHatDecimals = 3;  // m
 
 constexpr const char* kOptimizeHelp =
     "--vary coil-length or coil-dia searches the coil's shape too: the coil stays between 5 mm and "
     "--max-coil-length long (default a third of the overall height), at least 5 mm and at most "
     "--max-coil-dia wide (default no more than the next limit allows), and its self-resonance "
-    "at least twice the frequency, where the coil model holds. The figures then show the limits "
+    "at least twice the frequency, where the coil model holds. --vary hat-length searches the "
+    "spokes of the hat (--hat-spokes) from five of its wire's diameters to --max-hat-length "
+    "(default the overall height). The figures then show the limits "
     "and which of them hold the optimum, and the band within 0.1 dB along each searched input "
     "with the others at the optimum.";
 
 struct OptimizeTexts {
   std::optional<std::string> vary;  // inputs to search, comma-separated
-  std::optional<std::string> max_coil_length, max_coil_dia;
+  std::optional<std::string> max_coil_length, max_coil_dia, max_hat_length;
 };
 
 // The inputs --vary may name, as it lists them.
@@ -52,8 +56,21 @@ struct Searchable {
   Input input;
 };
 
-constexpr Searchable kSearchable[] = {
-    {"coil-height", Input::kK}, {"coil-length", Input::kCL}, {"coil-dia", Input::kCD}};
+constexpr Searchable kSearchable[] = {{"coil-height", Input::kK},
+                                      {"coil-length", Input::kCL},
+                                      {"coil-dia", Input::kCD},
+                                      {"hat-length", search::kHatLength}};
+
+// The option name and table unit of a varied input.
+struct VariedField {
+  std::string option, unit_text;
+};
+
+VariedField varied_field(Input input) {
+  if (input == search::kHatLength) return {"hat-length", "metres from the axis"};
+  const display::InputRow& row = display::input_row(input);
+  return {std::string(row.option), std::string(row.unit_text)};
+}
 
 constexpr std::string_view searchable_name(const Searchable& s) {
   return s.name;
@@ -62,7 +79,7 @@ constexpr std::string_view searchable_name(const Searchable& s) {
 void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
   arguments.option("--vary",
                    "the inputs to search, comma-separated, any of coil-height, coil-length, "
-                   "coil-dia (default coil-height)",
+                   "coil-dia, hat-length (default coil-height)",
                    "INPUTS", texts.vary);
   arguments.choices(display::name_list(kSearchable, searchable_name));
   arguments.option(
@@ -74,6 +91,9 @@ void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
                    "widest coil --vary coil-dia may choose, 5 mm up to the overall height (default "
                    "no limit of its own)",
                    "QUANTITY", texts.max_coil_dia);
+  arguments.option("--max-hat-length",
+                   "longest spokes --vary hat-length may choose (default the overall height)",
+                   "QUANTITY", texts.max_hat_length);
 }
 
 std::string optimize_footer() {
@@ -126,6 +146,26 @@ double coil_limit(const std::optional<std::string>& text, const char* name, Inpu
   return limit;
 }
 
+// --max-hat-length in m (NaN when not given), and the hat --vary
+// hat-length needs.
+double hat_limit(const std::optional<std::string>& text, const std::vector<Input>& varied,
+                 const model::AntennaBuild& build) {
+  const bool searched = varies(varied, search::kHatLength);
+  if (searched && !build.hat.present()) {
+    throw base::Refusal("--vary hat-length needs a hat: give --hat-spokes and --hat-length");
+  }
+  if (!text) return kUndefined;
+  if (!searched) throw base::Refusal("--max-hat-length needs hat-length in --vary");
+  const double limit = parse_quantity(*text, display::Dimension::kMetres, "--max-hat-length");
+  const double shortest = display::kHatLengthInWires * build.hat.wire_dia / 1000;
+  if (!(limit > shortest)) {
+    throw base::Refusal("--max-hat-length", *text,
+                        "is not above the shortest spokes the hat's wire allows, " +
+                            base::note_text(shortest) + " m");
+  }
+  return limit;
+}
+
 // Refuses a --max-coil-... limit (mm) above the overall height of `d`: no
 // coil is longer, or wider, than the antenna is tall.
 void check_within_height(double limit, const std::optional<std::string>& text, const char* name,
@@ -174,6 +214,8 @@ constexpr Wording kWordings[] = {
      "Coil diameter held at a limit", "coil-dia-"},
     {Input::kK, "Best coil height", "Lowest height", "Highest height",
      "Coil height held at a limit", ""},
+    {search::kHatLength, "Best hat spoke length", "Shortest spokes", "Longest spokes",
+     "Hat spoke length held at a limit", "hat-length-"},
 };
 
 const Wording& wording(Input input) {
@@ -182,11 +224,15 @@ const Wording& wording(Input input) {
 }
 
 int decimals_of(Input input) {
+  if (input == search::kHatLength) return kHatDecimals;
   return input == Input::kK ? kDecimals : kLengthDecimals;
 }
 
 std::string at_limit_unit(Input input, bool dia_limited) {
   if (input == Input::kK) return "-1 at 0.1 %, 1 at 99.9 %, 0 neither";
+  if (input == search::kHatLength) {
+    return "-1 at five wire diameters, 1 at the longest allowed, 0 neither";
+  }
   if (input == Input::kCL) return "-1 at 5 mm, 1 at the longest allowed, 0 neither";
   return dia_limited ? "-1 at 5 mm, 1 at the widest allowed, 0 neither" : "-1 at 5 mm, 0 above it";
 }
@@ -195,6 +241,7 @@ struct ShapeAsked {
   std::vector<Input> varied;
   search::ShapeLimits limits;
   bool length_given, dia_given;
+  bool hat_given = false;
 };
 
 std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& asked) {
@@ -206,9 +253,9 @@ std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& 
       "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
   std::vector<Figure> rows;
   for (const search::VariedInput& v : o.varied) {
-    const display::InputRow& field = display::input_row(v.input);
-    rows.push_back({std::string(field.option), wording(v.input).best, std::string(field.unit_text),
-                    decimals_of(v.input), v.best, Repeat::kInJsonBlock});
+    const VariedField field = varied_field(v.input);
+    rows.push_back({field.option, wording(v.input).best, field.unit_text, decimals_of(v.input),
+                    v.best, Repeat::kInJsonBlock});
   }
   rows.push_back({"efficiency", "Radiating efficiency", "percent", kDecimals, o.best.EFF1 * 100,
                   Repeat::kInJsonBlock});
@@ -216,7 +263,7 @@ std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& 
                   kDecimals, o.best.DB, Repeat::kInJsonBlock});
   for (const search::VariedInput& v : o.varied) {
     const Wording& w = wording(v.input);
-    const std::string unit(display::input_row(v.input).unit_text);
+    const std::string unit = varied_field(v.input).unit_text;
     const std::string key = w.band_key + within_key;
     rows.push_back({key + "from", w.band_from + within, unit, decimals_of(v.input), v.band.from});
     rows.push_back({key + "to", w.band_to + within, unit, decimals_of(v.input), v.band.to});
@@ -235,14 +282,18 @@ std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& 
     rows.push_back({"max-coil-dia", "Widest coil allowed", "mm, --max-coil-dia", kLengthDecimals,
                     asked.limits.max_coil_dia});
   }
+  if (varies(asked.varied, search::kHatLength)) {
+    rows.push_back({"max-hat-length", "Longest spokes allowed",
+                    asked.hat_given ? "metres, --max-hat-length" : "metres, the overall height",
+                    kHatDecimals, asked.limits.max_hat_length});
+  }
   rows.push_back({"min-self-resonance", "Lowest self-resonance allowed", "MHz, twice the frequency",
                   kDecimals, search::kMinSelfResonanceRatio * o.best.F});
   for (const search::VariedInput& v : o.varied) {
     // Without a diameter limit the widest coil is the self-resonance's.
     const int at = v.input == Input::kCD && !asked.dia_given && v.at_limit > 0 ? 0 : v.at_limit;
-    rows.push_back({std::string(display::input_row(v.input).option) + "-at-limit",
-                    wording(v.input).held, at_limit_unit(v.input, asked.dia_given), 0,
-                    found ? at : kUndefined});
+    rows.push_back({varied_field(v.input).option + "-at-limit", wording(v.input).held,
+                    at_limit_unit(v.input, asked.dia_given), 0, found ? at : kUndefined});
   }
   rows.push_back({"self-resonance-at-limit", "Self-resonance held at its limit",
                   "1 at the lowest allowed, 0 above it", 0,
@@ -258,6 +309,9 @@ std::vector<std::string> unused_notes(const CommandLine& line, const std::vector
     if (!varies(varied, input) || !line.gave(input)) continue;
     notes.push_back("--" + std::string(display::input_row(input).option) +
                     " is not used: optimize searches it");
+  }
+  if (varies(varied, search::kHatLength)) {
+    notes.push_back("--hat-length is not used: optimize searches it");
   }
   return notes;
 }
@@ -287,6 +341,7 @@ void optimize_shape(const Form form, HeldDesign held, std::vector<std::string> u
                     ShapeAsked asked, CommandOutput& output) {
   if (!asked.length_given) asked.limits.max_coil_length = search::third_of_height(held.design);
   if (!asked.dia_given) asked.limits.max_coil_dia = std::numeric_limits<double>::infinity();
+  if (!asked.hat_given) asked.limits.max_hat_length = held.design.HA;
   const search::ShapeOptimum optimum =
       search::optimize_coil_shape(held.design, asked.varied, asked.limits);
   output.notes(std::move(unused));
@@ -311,8 +366,11 @@ void run_optimize(const OptimizeTexts& args, const CommandLine& line, CommandOut
   asked.dia_given = args.max_coil_dia.has_value();
   GivenInputs given = line.given();
   const model::AntennaBuild build = line.build();
+  asked.limits.max_hat_length = hat_limit(args.max_hat_length, asked.varied, build);
+  asked.hat_given = args.max_hat_length.has_value();
   // The searched inputs are the search's own; any value in range holds unchanged.
   for (Input input : asked.varied) {
+    if (input == search::kHatLength) continue;
     refuse_varying_built(input, build, "--vary");
     given[input] = *display::input_row(input).typed.lower;
   }

@@ -20,14 +20,14 @@ LineRange k_range() {
 
 }  // namespace
 
-model::Design design_at(const model::Design& held, double k) {
-  model::Design d = held;
+model::BuiltDesign design_at(const model::BuiltDesign& held, double k) {
+  model::BuiltDesign d = held;
   d.K = k;
-  model::calculate(d);
+  model::calculate_built(d);
   return d;
 }
 
-Optimum optimize_coil_height(const model::Design& held) {
+Optimum optimize_coil_height(const model::BuiltDesign& held) {
   const LineSearch line([&held](double k) { return design_at(held, k); },
                         [](const model::Design&) { return true; }, k_range(), kScanPoints);
   Optimum o{design_at(held, kUndefined), kUndefined, kUndefined, kUndefined};

@@ -7,6 +7,7 @@
 // band never spans a stretch outside it.
 #pragma once
 
+#include "model/built_design.h"
 #include "model/design.h"
 
 namespace search {
@@ -22,11 +23,11 @@ inline constexpr double kNearBestDb = 0.1;
 inline constexpr double kNarrowCut = 0.01;
 
 struct Optimum {
-  model::Design best;  // the design at the best coil height (best.K)
-  double within_from;  // lowest coil height of the contiguous band within
-                       // kNearBestDb of the best, percent
-  double within_to;    // highest one, percent
-  double gain_db;      // DB at the lowest coil height minus DB at the best
+  model::BuiltDesign best;  // the design at the best coil height (best.K)
+  double within_from;       // lowest coil height of the contiguous band within
+                            // kNearBestDb of the best, percent
+  double within_to;         // highest one, percent
+  double gain_db;           // DB at the lowest coil height minus DB at the best
   // The band's end is a stretch out of it narrower than kNarrowCut: the
   // coil height kNarrowCut beyond the end is within the band again.
   bool from_cut_narrowly = false, to_cut_narrowly = false;
@@ -37,9 +38,9 @@ struct Optimum {
 // coil height gives a defined efficiency, every number of the result
 // (best.K included) is NaN; when the best has no defined DB, the band and
 // the gain are NaN.
-Optimum optimize_coil_height(const model::Design& held);
+Optimum optimize_coil_height(const model::BuiltDesign& held);
 
 // The design of `held`'s inputs with coil height `k`, calculated.
-model::Design design_at(const model::Design& held, double k);
+model::BuiltDesign design_at(const model::BuiltDesign& held, double k);
 
 }  // namespace search

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 
+#include "display/build_table.h"
 #include "display/input_table.h"
 #include "model/calculate.h"
 #include "model/design.h"
@@ -47,19 +48,28 @@ constexpr int kShapeScanPoints = 301;  // of each line through the optimum
 using Point = std::vector<double>;
 
 int search_rank(model::Input input) {
+  if (input == kHatLength) return 1;
   switch (input) {
     case model::Input::kK:
       return 0;
     case model::Input::kCL:
-      return 1;
-    default:
       return 2;
+    default:
+      return 3;
+  }
+}
+
+void set_varied(model::BuiltDesign& d, model::Input input, double x) {
+  if (input == kHatLength) {
+    d.build.hat.length = x;
+  } else {
+    display::input_ref(d, input) = x;
   }
 }
 
 class Problem {
  public:
-  Problem(const model::Design& held, std::vector<VariedInput> axes)
+  Problem(const model::BuiltDesign& held, std::vector<VariedInput> axes)
       : held_(held), axes_(std::move(axes)) {}
 
   std::size_t size() const { return axes_.size(); }
@@ -68,14 +78,13 @@ class Problem {
   double hi(std::size_t a) const { return range_u(axes_[a].range, axes_[a].range.hi); }
 
   // The design at p, with input a (when given) at x instead.
-  model::Design design(const Point& p, std::optional<std::size_t> a = {}, double x = 0) const {
+  model::BuiltDesign design(const Point& p, std::optional<std::size_t> a = {}, double x = 0) const {
     ++designs;
-    model::Design d = held_;
-    for (std::size_t i = 0; i < size(); ++i) {
-      display::input_ref(d, axes_[i].input) = range_x(axes_[i].range, p[i]);
-    }
-    if (a) display::input_ref(d, axes_[*a].input) = x;
-    model::calculate(d);
+    model::BuiltDesign d = held_;
+    for (std::size_t i = 0; i < size(); ++i)
+      set_varied(d, axes_[i].input, range_x(axes_[i].range, p[i]));
+    if (a) set_varied(d, axes_[*a].input, x);
+    model::calculate_built(d);
     return d;
   }
 
@@ -98,7 +107,7 @@ class Problem {
   mutable long designs = 0;
 
  private:
-  model::Design held_;
+  model::BuiltDesign held_;
   std::vector<VariedInput> axes_;
 };
 
@@ -390,11 +399,20 @@ Confirmed confirmed(const Problem& problem, Found best) {
   return c;
 }
 
-std::vector<VariedInput> search_axes(const model::Design& held,
+std::vector<VariedInput> search_axes(const model::BuiltDesign& held,
                                      const std::vector<model::Input>& varied,
                                      const ShapeLimits& limits) {
   std::vector<VariedInput> axes;
   for (model::Input input : varied) {
+    if (input == kHatLength) {
+      const double shortest = display::kHatLengthInWires * held.build.hat.wire_dia / 1000;
+      axes.push_back({input,
+                      {shortest, limits.max_hat_length, true},
+                      kUndefined,
+                      {kUndefined, kUndefined},
+                      0});
+      continue;
+    }
     const double lower = *display::input_row(input).typed.lower;
     VariedInput v{input, {lower, lower, true}, kUndefined, {kUndefined, kUndefined}, 0};
     if (input == model::Input::kK) {
@@ -414,7 +432,11 @@ std::vector<VariedInput> search_axes(const model::Design& held,
 
 }  // namespace
 
-double third_of_height(const model::Design& held) {
+double varied_value(const model::BuiltDesign& d, model::Input input) {
+  return input == kHatLength ? d.build.hat.length : display::input_value(d, input);
+}
+
+double third_of_height(const model::BuiltDesign& held) {
   model::Design d = held;
   d.CL = held.HA * 1000 / 3;
   while (model::coil_longer_than_a_third(d)) d.CL = std::nextafter(d.CL, 0.0);
@@ -427,7 +449,8 @@ double widest_coil_dia(double freq, double ratio) {
   return f * f / (model::kMinInductance * kLeastCapacitancePerMm) * (1 + 1e-6);
 }
 
-ShapeOptimum optimize_coil_shape(const model::Design& held, const std::vector<model::Input>& varied,
+ShapeOptimum optimize_coil_shape(const model::BuiltDesign& held,
+                                 const std::vector<model::Input>& varied,
                                  const ShapeLimits& limits) {
   std::vector<VariedInput> axes = search_axes(held, varied, limits);
   const bool empty = std::any_of(axes.begin(), axes.end(),
@@ -452,7 +475,7 @@ ShapeOptimum optimize_coil_shape(const model::Design& held, const std::vector<mo
     VariedInput& v = *std::find_if(o.varied.begin(), o.varied.end(), [&](const VariedInput& x) {
       return x.input == problem.axis(a).input;
     });
-    v.best = display::input_value(o.best, v.input);
+    v.best = varied_value(o.best, v.input);
     v.at_limit = best.p[a] == problem.lo(a) ? -1 : (best.p[a] == problem.hi(a) ? +1 : 0);
     const long before = c.lines[a].designs();
     v.band = c.lines[a].band(v.best, o.best.DB + kNearBestDb);

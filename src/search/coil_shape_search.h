@@ -20,6 +20,7 @@
 
 #include <vector>
 
+#include "model/built_design.h"
 #include "model/design.h"
 #include "model/inputs.h"
 #include "search/line_search.h"
@@ -34,13 +35,22 @@ inline constexpr double kMinSelfResonanceRatio = 2;
 // the limit as keeping to it.
 inline constexpr double kBandSlack = 1e-7;
 
+// The hat's spoke length (m, d.build.hat.length) as an input the search
+// varies beside the eight; it needs a hat.
+inline constexpr model::Input kHatLength = static_cast<model::Input>(model::kInputCount);
+
 struct ShapeLimits {
-  double max_coil_length;  // mm, at least 5
-  double max_coil_dia;     // mm, at least 5; infinity for none
+  double max_coil_length;     // mm, at least 5
+  double max_coil_dia;        // mm, at least 5; infinity for none
+  double max_hat_length = 0;  // m, above the shortest spoke the hat's wire allows
 };
 
+// The value of varied input `input` in `d`: an input of the eight, or the
+// hat's spoke length.
+double varied_value(const model::BuiltDesign& d, model::Input input);
+
 struct VariedInput {
-  model::Input input;  // kCL, kCD or kK
+  model::Input input;  // kCL, kCD, kK or kHatLength
   LineRange range;     // searched, in the input's own units
   double best;         // at the optimum
   Band band;           // within kNearBestDb of the best and the limit (to kBandSlack),
@@ -49,7 +59,7 @@ struct VariedInput {
 };
 
 struct ShapeOptimum {
-  model::Design best;               // every number NaN when no design is acceptable
+  model::BuiltDesign best;          // every number NaN when no design is acceptable
   std::vector<VariedInput> varied;  // in the order asked for
   bool self_resonance_at_limit;     // FSELF within 1e-6 of the limit
   double gain_db;                   // DB at coil height 0.1 % minus the best's; NaN unless K varies
@@ -58,7 +68,7 @@ struct ShapeOptimum {
 
 // The longest coil (mm) of `held`'s calculated height that is not longer
 // than a third of it.
-double third_of_height(const model::Design& held);
+double third_of_height(const model::BuiltDesign& held);
 
 // The widest coil (mm) whose self-resonance can reach `ratio` times
 // `freq` (MHz, positive; ratio positive): the model's least inductance,
@@ -67,11 +77,14 @@ double third_of_height(const model::Design& held);
 // per mm, and a margin of 1e-6 for rounding.
 double widest_coil_dia(double freq, double ratio);
 
-// `held`: the inputs held to their limits, calculated; the values of the
-// varied inputs are not used. `varied`: distinct inputs among kCL, kCD and
-// kK, at least one. A design counts when its efficiency is defined and its
-// self-resonance meets the limit.
-ShapeOptimum optimize_coil_shape(const model::Design& held, const std::vector<model::Input>& varied,
+// `held`: the inputs held to their limits, calculated with its build; the
+// values of the varied inputs are not used. `varied`: distinct inputs among
+// kCL, kCD, kK and kHatLength (with a hat), at least one; the hat's spoke
+// length runs from the shortest its wire allows to limits.max_hat_length. A
+// design counts when its efficiency is defined and its self-resonance meets
+// the limit.
+ShapeOptimum optimize_coil_shape(const model::BuiltDesign& held,
+                                 const std::vector<model::Input>& varied,
                                  const ShapeLimits& limits);
 
 }  // namespace search
