@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "base/refusal.h"
 #include "cli/commands.h"
@@ -56,10 +57,12 @@ struct Searchable {
   Input input;
 };
 
+// The last one only for a design with a hat.
 constexpr Searchable kSearchable[] = {{"coil-height", Input::kK},
                                       {"coil-length", Input::kCL},
                                       {"coil-dia", Input::kCD},
                                       {"hat-length", search::kHatLength}};
+constexpr std::span<const Searchable> kWithoutHat(kSearchable, 3);
 
 // The option name and table unit of a varied input.
 struct VariedField {
@@ -100,16 +103,22 @@ std::string optimize_footer() {
   return kOptimizeHelp;
 }
 
-// The inputs --vary names, in the order of kVariable.
-std::vector<Input> varied_inputs(const std::optional<std::string>& vary) {
+// The inputs --vary names, in the order of kVariable; hat-length among
+// them only when the design has a hat.
+std::vector<Input> varied_inputs(const std::optional<std::string>& vary, bool hat) {
+  const std::span<const Searchable> searchable =
+      hat ? std::span<const Searchable>(kSearchable) : kWithoutHat;
   if (!vary) return {Input::kK};
   std::vector<Input> named;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = vary->find(',', start);
     const std::string name = vary->substr(start, comma - start);
+    if (name == "hat-length" && !hat) {
+      throw base::Refusal("--vary hat-length needs a hat: give --hat-spokes and --hat-length");
+    }
     const Input input =
-        named_choice(kSearchable, searchable_name, name, "--vary", "an input to search").input;
+        named_choice(searchable, searchable_name, name, "--vary", "an input to search").input;
     if (std::find(named.begin(), named.end(), input) != named.end()) {
       throw base::Refusal("--vary", name, "is named twice");
     }
@@ -151,9 +160,6 @@ double coil_limit(const std::optional<std::string>& text, const char* name, Inpu
 double hat_limit(const std::optional<std::string>& text, const std::vector<Input>& varied,
                  const model::AntennaBuild& build) {
   const bool searched = varies(varied, search::kHatLength);
-  if (searched && !build.hat.present()) {
-    throw base::Refusal("--vary hat-length needs a hat: give --hat-spokes and --hat-length");
-  }
   if (!text) return kUndefined;
   if (!searched) throw base::Refusal("--max-hat-length needs hat-length in --vary");
   const double limit = parse_quantity(*text, display::Dimension::kMetres, "--max-hat-length");
@@ -357,7 +363,8 @@ void optimize_shape(const Form form, HeldDesign held, std::vector<std::string> u
 
 void run_optimize(const OptimizeTexts& args, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
-  ShapeAsked asked{varied_inputs(args.vary), {}, false, false};
+  const model::AntennaBuild build = line.build();
+  ShapeAsked asked{varied_inputs(args.vary, build.hat.present()), {}, false, false};
   asked.limits.max_coil_length =
       coil_limit(args.max_coil_length, "--max-coil-length", Input::kCL, asked.varied);
   asked.limits.max_coil_dia =
@@ -365,7 +372,6 @@ void run_optimize(const OptimizeTexts& args, const CommandLine& line, CommandOut
   asked.length_given = args.max_coil_length.has_value();
   asked.dia_given = args.max_coil_dia.has_value();
   GivenInputs given = line.given();
-  const model::AntennaBuild build = line.build();
   asked.limits.max_hat_length = hat_limit(args.max_hat_length, asked.varied, build);
   asked.hat_given = args.max_hat_length.has_value();
   // The searched inputs are the search's own; any value in range holds unchanged.

@@ -215,6 +215,32 @@ TEST(CalcAntennaBuild, EveryCommandTakesTheBuild) {
   EXPECT_TRUE(ground["results"].contains("hat-capacitance"));
 }
 
+TEST(CalcAntennaBuild, OptimizeSearchesTheHat) {
+  // The coil height and the spokes of a four-spoke hat up to 0.8 m: no
+  // design of a scan over both is better than the optimum.
+  const Args base = worked_args(
+      {"--lower-dia", "10", "--upper-dia", "10", "--hat-spokes", "4", "--hat-length", "0.5"});
+  Args args = with_command("optimize", base);
+  args.insert(args.end(),
+              {"--vary", "coil-height,hat-length", "--max-hat-length", "0.8", "--json"});
+  const nlohmann::json doc = json_of(args);
+  const double best = doc["optimum"]["efficiency"].get<double>();
+  const double length = doc["optimum"]["hat-length"].get<double>();
+  EXPECT_GE(length, 0.01);
+  EXPECT_LE(length, 0.8);
+  EXPECT_NEAR(doc["inputs"]["hat-length"].get<double>(), length, 1e-12);
+  for (const char* k : {"30", "60", "90"}) {
+    for (const char* L : {"0.2", "0.5", "0.8"}) {
+      Args one = base;
+      one.insert(one.end(), {"--coil-height", k, "--hat-length", L, "--json"});
+      EXPECT_LE(json_of(one)["results"]["efficiency"].get<double>(), best * (1 + 1e-9))
+          << k << " " << L;
+    }
+  }
+  expect_usage_error(run_calc(with_command("optimize", worked_args({"--vary", "hat-length"}))),
+                     "--vary hat-length needs a hat");
+}
+
 class BuildWithNec2c : public ::testing::Test {
  protected:
   void SetUp() override {
