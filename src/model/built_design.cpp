@@ -78,23 +78,26 @@ double top_diameter(const BuiltDesign& d) {
   return u.uniform() ? d.DIA2 : u.at[static_cast<std::size_t>(u.count - 1)].DIA;
 }
 
-// The hat's solution for the design's height and top section, kept while
-// neither changes.
+// The hat's solution on the design's upper conductor, from the table of its
+// height and top section, kept while neither changes.
 void solve_hat(BuiltDesign& d) {
   BuiltFigures& b = d.built;
   if (!has_hat(d)) {
     b.hat = {};
+    b.hat_table = {};
     b.hat_for = {};
     b.hat_height = kUndefined;
     b.hat_mast = kUndefined;
     return;
   }
   const double mast = top_diameter(d);
-  if (same_hat(b.hat_for, d.build.hat) && b.hat_height == d.HA && b.hat_mast == mast) return;
-  b.hat = hat_solution(d.build.hat, d.HA, mast);
-  b.hat_for = d.build.hat;
-  b.hat_height = d.HA;
-  b.hat_mast = mast;
+  if (!(same_hat(b.hat_for, d.build.hat) && b.hat_height == d.HA && b.hat_mast == mast)) {
+    b.hat_table = hat_table(d.build.hat, d.HA, mast);
+    b.hat_for = d.build.hat;
+    b.hat_height = d.HA;
+    b.hat_mast = mast;
+  }
+  b.hat = hat_on_mast(b.hat_table, d.L2);
 }
 
 // The standing waves of the two chains, as built_design.h describes them.
@@ -117,26 +120,28 @@ ChainCurrents chain_currents(const BuiltDesign& d) {
   std::size_t n = pieces_of(d, false, p);
   Wave w{1, 0};
   for (std::size_t i = 0; i < n; ++i) {
-    c.lower_squares[i] = current_square_integral(w, p[i]);
-    c.lower_integral += current_integral(w, p[i]);
-    w = walk(w, p[i]);
+    const AlongPiece s = along(w, p[i]);
+    c.lower_squares[i] = s.square_integral;
+    c.lower_integral += s.integral;
+    w = s.end;
   }
   c.at_coil = w.c;
-  const LinePiece lower_half{p[n - 1].Z, half_coil};
-  c.lower_integral += current_integral(w, lower_half);
-  c.at_middle = walk(w, lower_half).c;
+  const AlongPiece lower_half = along(w, {p[n - 1].Z, half_coil});
+  c.lower_integral += lower_half.integral;
+  c.at_middle = lower_half.end.c;
   n = pieces_of(d, true, p);
   w = {has_hat(d) ? quot(1, hat_reactance(d)) : 0, 1};
   c.upper_at_tip = w.c;
   for (std::size_t j = n; j-- > 0;) {
-    c.upper_squares[j] = current_square_integral(w, p[j]);
-    c.upper_integral += current_integral(w, p[j]);
-    w = walk(w, p[j]);
+    const AlongPiece s = along(w, p[j]);
+    c.upper_squares[j] = s.square_integral;
+    c.upper_integral += s.integral;
+    w = s.end;
   }
   c.upper_at_coil = w.c;
-  const LinePiece upper_half{p[0].Z, half_coil};
-  c.upper_integral += current_integral(w, upper_half);
-  c.upper_at_middle = walk(w, upper_half).c;
+  const AlongPiece upper_half = along(w, {p[0].Z, half_coil});
+  c.upper_integral += upper_half.integral;
+  c.upper_at_middle = upper_half.end.c;
   return c;
 }
 

@@ -13,9 +13,12 @@
 // top, or loaded by the hat) together, in closed form (model/stepped_line.h).
 //
 // The hat. A capacitance PF from its electrostatic solution
-// (model/hat_capacitance.h), a reactance -10^6 / (OMEGA PF) on the top of
-// the upper chain. Its charge flows in at the hub, so the current at the
-// top of the upper conductor is the hat's, not zero.
+// (model/hat_capacitance.h) on the upper conductor as its mast, a reactance
+// -10^6 / (OMEGA PF) on the top of the upper chain. Its charge flows in at
+// the hub, so the current at the top of the upper conductor is the hat's,
+// not zero. The solutions for every length of the upper conductor are kept
+// for the design's height and top section, so that a coil moved or
+// lengthened costs no new solution.
 //
 // The current. Below the coil it is the lower chain's standing wave with
 // no voltage at the base (a resonant antenna fed by a small resistance),
@@ -89,9 +92,11 @@ struct BuiltFigures {
   int lower_count = 1, upper_count = 1;
   std::array<double, kMaxSections> lower_len{}, upper_len{};
   std::array<double, kMaxSections> lower_Z{}, upper_Z{};
-  // The hat's solution and the hat, height (m) and mast diameter (mm) it
-  // holds for; no hat: zeros, and a NaN height.
+  // The hat's solution on the upper conductor, L2 long; the table of its
+  // solutions on masts of every length, and the hat, height (m) and mast
+  // diameter (mm) the table holds for; no hat: zeros, and a NaN height.
   HatSolution hat{};
+  HatTable hat_table{};
   Hat hat_for{};
   double hat_height = kUndefined, hat_mast = kUndefined;
   double XHAT = 0;  // ohm at F: 10^6 / (OMEGA PF), the hat's capacitive reactance; 0 without

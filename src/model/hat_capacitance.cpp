@@ -62,18 +62,31 @@ Point mirrored(const Point& p) {
   return {p.x, p.y, -p.z};
 }
 
-// The potential at basis i's middle of basis j's copies at unit charge
-// density (and their images below the ground), times 4 pi eps0.
-double coefficient(const Basis& i, const Basis& j, bool self, bool ground) {
-  const Point p = i.middle();
-  double sum = 0;
+// A basis's copies turned about the axis: their ends.
+struct Copies {
+  std::vector<Point> a, b;
+};
+
+Copies copies_of(const Basis& j) {
+  Copies c;
   for (int k = 0; k < j.copies; ++k) {
     const double angle = 2 * kPi * k / j.copies;
-    const double c = std::cos(angle), s = std::sin(angle);
-    const Point a = turned(j.a, c, s), b = turned(j.b, c, s);
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    c.a.push_back(turned(j.a, cs, sn));
+    c.b.push_back(turned(j.b, cs, sn));
+  }
+  return c;
+}
+
+// The potential at basis i's middle of basis j's copies at unit charge
+// density (and their images below the ground), times 4 pi eps0.
+double coefficient(const Basis& i, const Basis& j, const Copies& c, bool self, bool ground) {
+  const Point p = i.middle();
+  double sum = 0;
+  for (std::size_t k = 0; k < c.a.size(); ++k) {
     sum += self && k == 0 ? self_potential(j.length(), j.radius)
-                          : segment_potential(p, a, b, j.radius);
-    if (ground) sum -= segment_potential(p, mirrored(a), mirrored(b), j.radius);
+                          : segment_potential(p, c.a[k], c.b[k], j.radius);
+    if (ground) sum -= segment_potential(p, mirrored(c.a[k]), mirrored(c.b[k]), j.radius);
   }
   return sum;
 }
@@ -82,10 +95,13 @@ double coefficient(const Basis& i, const Basis& j, bool self, bool ground) {
 // potential; empty when the system is singular.
 std::vector<double> densities(const std::vector<Basis>& bases, bool ground) {
   const std::size_t n = bases.size();
+  std::vector<Copies> copies;
+  for (const Basis& b : bases) copies.push_back(copies_of(b));
   std::vector<double> m(n * (n + 1));
   for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = 0; j < n; ++j)
-      m[i * (n + 1) + j] = coefficient(bases[i], bases[j], i == j, ground);
+    for (std::size_t j = 0; j < n; ++j) {
+      m[i * (n + 1) + j] = coefficient(bases[i], bases[j], copies[j], i == j, ground);
+    }
     m[i * (n + 1) + n] = 1;
   }
   // Gaussian elimination with partial pivoting on the augmented matrix.
@@ -127,20 +143,23 @@ double capacitance(const std::vector<Basis>& bases, bool ground) {
   return kFourPiEpsilon0 * charge(bases, x, 0, bases.size());
 }
 
-// The mast from the ground to the hub at `height`: segments growing by
-// kMastGrowth from `top` long at the hub, scaled to fill the height.
-void add_mast(std::vector<Basis>& bases, double height, double radius, double top) {
+// The mast of `length` m below the hub at `height`: segments growing by
+// kMastGrowth from `top` long at the hub, scaled to fill its length.
+void add_mast(std::vector<Basis>& bases, double height, double length, double radius,
+              double top) {
   std::array<double, kMaxMastSegments> lengths{};
   int count = 0;
   double sum = 0;
-  for (double l = top; count < kMaxMastSegments && sum < height; l *= kMastGrowth) {
+  for (double l = std::min(top, length); count < kMaxMastSegments && sum < length;
+       l *= kMastGrowth) {
     lengths[static_cast<std::size_t>(count++)] = l;
     sum += l;
   }
+  const double foot = height - length;
   double z = height;
   for (int k = 0; k < count; ++k) {
     const double next =
-        k + 1 == count ? 0 : z - lengths[static_cast<std::size_t>(k)] * height / sum;
+        k + 1 == count ? foot : z - lengths[static_cast<std::size_t>(k)] * length / sum;
     bases.push_back({{0, 0, next}, {0, 0, z}, radius, 1});
     z = next;
   }
@@ -200,10 +219,12 @@ double wires_capacitance(std::span<const StraightWire> wires, bool ground) {
   return capacitance(bases, ground);
 }
 
-HatSolution hat_solution(const Hat& hat, double height, double mast_dia) {
+HatSolution hat_solution(const Hat& hat, double height, double mast_dia, double mast_length) {
   const double radius = hat.wire_dia / 2000, L = hat.length;
   const int M = spoke_segments(L, radius);
-  if (!(hat.spokes >= 1 && M >= 1 && height > 0 && mast_dia >= 0)) return {NAN, NAN};
+  if (!(hat.spokes >= 1 && M >= 1 && height > 0 && mast_dia >= 0 && mast_length >= 0)) {
+    return {NAN, NAN};
+  }
   const double step = L / M;
   std::vector<Basis> bases;
   for (int m = 0; m < M; ++m) {
@@ -224,9 +245,10 @@ HatSolution hat_solution(const Hat& hat, double height, double mast_dia) {
   }
   const std::size_t arc_end = bases.size();
   std::vector<Basis> mast;
-  if (mast_dia > 0) {
+  if (mast_dia > 0 && mast_length > 0) {
     const double mast_radius = mast_dia / 2000;
-    add_mast(mast, height, mast_radius, std::max(step, kLeastRadii * mast_radius));
+    add_mast(mast, height, std::min(mast_length, height), mast_radius,
+             std::max(step, kLeastRadii * mast_radius));
   }
   bases.insert(bases.end(), mast.begin(), mast.end());
   const std::vector<double> x = densities(bases, true);
@@ -234,6 +256,47 @@ HatSolution hat_solution(const Hat& hat, double height, double mast_dia) {
   const double with_mast = kFourPiEpsilon0 * charge(bases, x, 0, bases.size());
   const double mast_alone = mast.empty() ? 0 : capacitance(mast, true);
   return {with_mast - mast_alone, loss_length(bases, x, spokes_end, arc_end, hat.spokes)};
+}
+
+HatTable hat_table(const Hat& hat, double height, double mast_dia) {
+  HatTable t;
+  for (int i = 0; i < kHatMasts; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    t.length[k] = i == 0 ? 0 : height * std::pow(1000.0, -(kHatMasts - 1.0 - i) / (kHatMasts - 2));
+    const HatSolution s = hat_solution(hat, height, mast_dia, t.length[k]);
+    t.PF[k] = s.PF;
+    t.loss_length[k] = s.loss_length;
+  }
+  return t;
+}
+
+HatSolution hat_on_mast(const HatTable& t, double mast_length) {
+  if (std::isnan(mast_length)) return {NAN, NAN};
+  if (mast_length >= t.length.back()) return {t.PF.back(), t.loss_length.back()};
+  std::size_t i = 1;
+  while (i + 1 < t.length.size() && t.length[i] < mast_length) ++i;
+  // Between lengths i - 1 and i.
+  if (i == 1) {
+    const double f = mast_length / t.length[1];
+    return {t.PF[0] + f * (t.PF[1] - t.PF[0]),
+            t.loss_length[0] + f * (t.loss_length[1] - t.loss_length[0])};
+  }
+  // Cubic Hermite in u = ln length on the even grid, tangents by central
+  // differences (one-sided at the ends).
+  const double h = std::log(t.length[2] / t.length[1]);
+  const double s = std::log(mast_length / t.length[i - 1]) / h;
+  const std::size_t lo = i - 1, hi = i, last = t.length.size() - 1;
+  const auto slope = [&](const auto& v, std::size_t k) {
+    if (k == 1) return v[2] - v[1];
+    if (k == last) return v[last] - v[last - 1];
+    return (v[k + 1] - v[k - 1]) / 2;
+  };
+  const auto cubic = [&](const auto& v) {
+    const double s2 = s * s, s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * v[lo] + (s3 - 2 * s2 + s) * slope(v, lo) +
+           (-2 * s3 + 3 * s2) * v[hi] + (s3 - s2) * slope(v, hi);
+  };
+  return {cubic(t.PF), cubic(t.loss_length)};
 }
 
 }  // namespace model

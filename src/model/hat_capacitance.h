@@ -10,12 +10,16 @@
 //
 // The hat's capacitance is what it adds to the antenna below it: the
 // capacitance of the hat and the mast together less that of the mast alone,
-// the mast a vertical wire from the ground to the hat at the hat's
-// potential. The mast's own capacitance is in the transmission-line model
-// already; the difference is the load the hat puts on the top of the line,
-// its charge less what the mast loses by the hat's shielding. Pure, no I/O.
+// the mast a vertical wire below the hat at the hat's potential. In the
+// antenna that is the conductor above the coil, whose voltage the coil
+// raises to the hat's; the conductor below the coil, near the ground's
+// potential, shields the hat little and is left out. The mast's own
+// capacitance is in the transmission-line model already; the difference is
+// the load the hat puts on the top of the line, its charge less what the
+// mast loses by the hat's shielding. Pure, no I/O.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "model/antenna_build.h"
@@ -50,10 +54,34 @@ struct HatSolution {
 
 // The hat `hat` (spokes > 0, length and wire diameter positive) at height
 // `height` m above a perfect ground on a vertical mast of diameter
-// `mast_dia` mm from the ground up to its hub; mast_dia 0 for a hat with no
-// mast below it. NaN figures when it has none (a spoke shorter than two of
-// its wire's diameters, a height not positive).
-HatSolution hat_solution(const Hat& hat, double height, double mast_dia);
+// `mast_dia` mm and `mast_length` m (0 to `height`) below its hub; mast_dia
+// or mast_length 0 for a hat with no mast below it. NaN figures when it has
+// none (a spoke shorter than two of its wire's diameters, a height not
+// positive).
+HatSolution hat_solution(const Hat& hat, double height, double mast_dia, double mast_length);
+
+// The same on a mast from the ground up.
+inline HatSolution hat_solution(const Hat& hat, double height, double mast_dia) {
+  return hat_solution(hat, height, mast_dia, height);
+}
+
+// The hat's solutions at one height and mast diameter for masts of every
+// length, as a table of kHatMasts lengths: none, then evenly in the
+// logarithm from a thousandth of the height to the height.
+inline constexpr int kHatMasts = 25;
+struct HatTable {
+  std::array<double, kHatMasts> length{}, PF{}, loss_length{};
+};
+HatTable hat_table(const Hat& hat, double height, double mast_dia);
+
+// The hat's solution on a mast of `mast_length` m from the table: a cubic
+// through the lengths about it in the logarithm of the length (linear in
+// the length below the first length above none), within a few tenths of a
+// percent of the solution itself from a thousandth of the height up, as
+// near as the solution's own segments let its figures follow the length
+// smoothly; the table's last length for a longer mast. NaN for a NaN length
+// or table.
+HatSolution hat_on_mast(const HatTable& table, double mast_length);
 
 // The segments of one spoke in hat_solution, for a spoke `length` m of wire
 // `radius` m: each at least two radii long, at most 12.

@@ -72,22 +72,32 @@ void carry_down(double& R, double& X, std::span<const LinePiece> from_bottom) {
   }
 }
 
+AlongPiece along(const Wave& w, const LinePiece& piece) {
+  // From the half angle: sin, cos and 1 - cos of the whole without loss.
+  const double theta = piece.theta;
+  const double sh = std::sin(theta / 2), ch = std::cos(theta / 2);
+  const double sn = 2 * sh * ch, one_less_cos = 2 * sh * sh, cs = 1 - one_less_cos;
+  const double a = w.c, b = w.v / piece.Z;
+  // The integral of sin^2 over theta: (2 theta - sin 2 theta) / 4.
+  const double x = 2 * theta;
+  const double sines = (std::fabs(x) < 1 ? x_less_sine(x) : x - 2 * sn * cs) / 4;
+  AlongPiece s;
+  s.end = {a * cs + w.v / piece.Z * sn, w.v * cs - piece.Z * a * sn};
+  s.integral = a * sn + b * one_less_cos;
+  s.square_integral = a * a * (theta - sines) + a * b * sn * sn + b * b * sines;
+  return s;
+}
+
 Wave walk(const Wave& w, const LinePiece& piece) {
-  const double cs = std::cos(piece.theta), sn = std::sin(piece.theta);
-  return {w.c * cs + w.v / piece.Z * sn, w.v * cs - piece.Z * w.c * sn};
+  return along(w, piece).end;
 }
 
 double current_integral(const Wave& w, const LinePiece& piece) {
-  const double half = std::sin(piece.theta / 2);
-  return w.c * std::sin(piece.theta) + w.v / piece.Z * (2 * half * half);
+  return along(w, piece).integral;
 }
 
 double current_square_integral(const Wave& w, const LinePiece& piece) {
-  const double theta = piece.theta;
-  const double a = w.c, b = w.v / piece.Z;
-  const double sines = x_less_sine(2 * theta) / 4;  // integral of sin^2
-  const double sn = std::sin(theta);
-  return a * a * (theta - sines) + a * b * sn * sn + b * b * sines;
+  return along(w, piece).square_integral;
 }
 
 double x_less_sine(double x) {

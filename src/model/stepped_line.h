@@ -63,6 +63,16 @@ double current_integral(const Wave& w, const LinePiece& piece);
 // The integral of the current squared over `piece` in electrical length.
 double current_square_integral(const Wave& w, const LinePiece& piece);
 
+// The wave at the far end of `piece` and the two integrals over it from
+// the near end where it is `w`: walk, current_integral and
+// current_square_integral at once, from one sine and cosine.
+struct AlongPiece {
+  Wave end;
+  double integral = 0;         // of the current
+  double square_integral = 0;  // of the current squared
+};
+AlongPiece along(const Wave& w, const LinePiece& piece);
+
 // x - sin x, without the cancellation of the difference for small x.
 double x_less_sine(double x);
 

@@ -100,6 +100,13 @@ std::vector<NecWire> wires_of(const Mesh& mesh, const model::BuiltDesign& d) {
 constexpr double kStepRefinementSpread = 1.5;     // percent
 constexpr double kStepRepresentationSpread = 20;  // percent
 constexpr double kUniformSpread = 0.5;            // percent
+// With a hat (the accuracy section of the README): the model's coil
+// reactance above NEC-2's, uniform conductors, coil at half height, from
+// the smallest hat measured to the largest, and without a hat.
+constexpr double kHatExcessLeast = 8.5, kHatExcessMost = 16.7, kOpenExcess = 7.8;  // percent
+// The coil right under the hat: the model's below NEC-2's, where NEC-2
+// moved by up to kHatUnderSpread at the last refinement.
+constexpr double kHatUnderShortfall = 5.1, kHatUnderSpread = 2.7;  // percent
 
 }  // namespace
 
@@ -113,6 +120,18 @@ bool stepped(const model::BuiltDesign& d) {
     }
   }
   return false;
+}
+
+std::string hat_caution() {
+  return "with a hat the model asked for " + base::note_text(kHatExcessLeast) + " to " +
+         base::note_text(kHatExcessMost) +
+         " % more coil reactance than NEC-2 in the designs measured, the more the larger the hat "
+         "(" +
+         base::note_text(kOpenExcess) + " % without a hat), and up to " +
+         base::note_text(kHatUnderShortfall) +
+         " % less with the coil right under the hat, where NEC-2 moved by up to " +
+         base::note_text(kHatUnderSpread) +
+         " % when its segments were halved; quendral-calc check gives this design's figures";
 }
 
 std::string accuracy_caution(const model::BuiltDesign& d) {
@@ -166,7 +185,16 @@ NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options) {
   if (!m.wires.empty()) m.source_tag = m.wires.front().tag;
   m.broken = mesh.broken;
   m.cautions = m.broken;
+  if (!mesh.joined.empty()) {
+    std::string list;
+    for (const std::string& j : mesh.joined) list += (list.empty() ? "" : ", ") + j;
+    m.cautions.push_back(
+        "shorter than a segment of its radius, joined to a neighbouring "
+        "section's segments: " +
+        list);
+  }
   if (stepped(d)) m.cautions.push_back(accuracy_caution(d));
+  if (d.build.hat.present()) m.cautions.push_back(hat_caution());
   return m;
 }
 

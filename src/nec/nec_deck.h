@@ -111,6 +111,9 @@ NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options);
 // uniform conductors), with the uncertainty measured for such designs.
 std::string accuracy_caution(const model::BuiltDesign& d);
 
+// The caution on the model against NEC-2 with a hat, as measured.
+std::string hat_caution();
+
 // Whether the conductors of `d` change diameter anywhere from the base to
 // the top.
 bool stepped(const model::BuiltDesign& d);

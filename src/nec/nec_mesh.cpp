@@ -136,6 +136,36 @@ std::vector<Stretch> stretches(const model::BuiltDesign& d, bool upper, double f
   return out;
 }
 
+// `parts` (away from the span) with each stretch too short for one segment
+// of its radius even with the extended kernel joined to its neighbour
+// nearer the span (or, the first, to the one beyond it), which keeps its
+// own radius; the sections joined are told in `joined`.
+std::vector<Stretch> joined_short(const std::vector<Stretch>& parts, const Rules& rules, Part part,
+                                  std::vector<std::string>& joined) {
+  const Rules extended{rules.lambda, kExtendedRadii};
+  std::vector<Stretch> out;
+  for (std::size_t j = 0; j < parts.size(); ++j) {
+    const Stretch& st = parts[j];
+    const bool short_one = (st.to - st.from) * (1 + kGrain) < extended.shortest(st.radius);
+    if (!short_one || parts.size() == 1) {
+      out.push_back(st);
+      continue;
+    }
+    add_once(joined, std::string(part_name(part)) + " section " + std::to_string(st.section + 1) +
+                         " (" + mm_text(st.to - st.from) + ")");
+    if (!out.empty()) {
+      out.back().from = std::min(out.back().from, st.from);
+      out.back().to = std::max(out.back().to, st.to);
+    } else if (j + 1 < parts.size()) {
+      Stretch next = parts[++j];
+      next.from = std::min(next.from, st.from);
+      next.to = std::max(next.to, st.to);
+      out.push_back(next);
+    }
+  }
+  return out;
+}
+
 // The lengths of a stretch graded from both ends: from `near` at its near
 // end and `far` at its far one, each growing by kGrowth up to `longest`
 // towards the middle, the shorter end taking the next segment; of the count
@@ -340,8 +370,9 @@ Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, con
     add_conductor(m.segments, Part::kLower, 0, s.z_from, lower,
                   std::max(first, rules.shortest(lower)), longest, false);
   } else {
-    add_sections(m.segments, Part::kLower, stretches(d, false, 0, s.z_from), first, longest, rules,
-                 false, 0);
+    add_sections(m.segments, Part::kLower,
+                 joined_short(stretches(d, false, 0, s.z_from), rules, Part::kLower, m.joined),
+                 first, longest, rules, false, 0);
   }
   const std::vector<double> radii = span_radii(d, radius, cut.load_segments);
   for (int i = 0; i < cut.load_segments; ++i) {
@@ -353,14 +384,21 @@ Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, con
     add_conductor(m.segments, Part::kUpper, s.z_to, d.HA, upper,
                   std::max(first, rules.shortest(upper)), longest, true);
   } else if (s.z_to < d.HA) {
-    const std::vector<Stretch> parts = d.build.upper.uniform()
-                                           ? std::vector<Stretch>{{s.z_to, d.HA, upper, 0}}
-                                           : stretches(d, true, s.z_to, d.HA);
+    const std::vector<Stretch> parts =
+        d.build.upper.uniform()
+            ? std::vector<Stretch>{{s.z_to, d.HA, upper, 0}}
+            : joined_short(stretches(d, true, s.z_to, d.HA), rules, Part::kUpper, m.joined);
     add_sections(m.segments, Part::kUpper, parts, first, longest, rules, true, hat_step);
   }
   m.broken = broken_rules(m.segments, rules);
   if (hat.present()) {
-    add_hat(m, hat, spoke_count, rules);
+    // The spokes' segments within kMaxRatio of the top segment they join.
+    const double top = length_of(m.segments.back());
+    const int most =
+        std::max(1, static_cast<int>(std::floor(hat.length / rules.shortest(hat.wire_dia / 2000) *
+                                                (1 + kGrain))));
+    const int junction = static_cast<int>(std::ceil(hat.length / (kMaxRatio * top) - kGrain));
+    add_hat(m, hat, std::min(most, std::max(spoke_count, junction)), rules);
     hat_rules(m.broken, m, rules);
   }
   return m;

@@ -89,6 +89,9 @@ struct Mesh {
   int load_segments = 0;            // segments of the loaded span
   bool load_split = false;          // the level halved the span's segments too
   std::vector<std::string> broken;  // rules the mesh cannot keep, one line each
+  // Sections shorter than a segment of their radius, joined to a
+  // neighbour's segments: "upper conductor section 3 (2 mm)".
+  std::vector<std::string> joined;
 };
 
 // The mesh of calculated design `d` (L1 and L2 positive) at `level` (0 the

@@ -144,6 +144,11 @@ void write_advice(BuildPlan& p, const model::BuiltDesign& d) {
                        (two ? text(dias[0]) + " to " + text(dias[1]) : steps) +
                        " mm) NEC-2 itself is unreliable: no better figure.");
   }
+  if (d.build.hat.present()) {
+    p.advice.push_back(
+        "With a hat NEC-2 cross-checks put the resonance 3.5 to 5 % low, the more the larger the "
+        "hat, and up to 2 % high with the coil right under the hat.");
+  }
   p.advice.push_back(text(-100 * kResonanceBias) + " % low is " + fixed(-p.expected_shift, 0) +
                      " kHz here: about " + fixed(std::fabs(p.expected_turns), 1) +
                      " turns to remove at " + per_turn + " per turn.");

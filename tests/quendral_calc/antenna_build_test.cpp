@@ -323,10 +323,12 @@ TEST_F(BuildWithNec2c, DecksAtTheCornersKeepTheRulesAndRun) {
       const CalcRun run = run_calc(args);
       ASSERT_EQ(run.exit_code, 0) << run.err;
       for (const std::string& line : lines_of(run.err)) {
-        // Of the deck's cautions only the one every stepped design has: no
-        // segment rule broken.
+        // Of the deck's cautions only those on NEC-2's and the model's
+        // accuracy for steps and hats: no segment rule broken.
         if (line.rfind("caution: ", 0) != 0) continue;
-        EXPECT_NE(line.find("steps in wire radius"), std::string::npos) << line;
+        EXPECT_TRUE(line.find("steps in wire radius") != std::string::npos ||
+                    line.find("with a hat the model") != std::string::npos)
+            << line;
       }
       const Nec2cRun n = run_nec2c(nec2c_, run.out);
       EXPECT_EQ(n.run.exit_code, 0);
@@ -341,14 +343,18 @@ TEST_F(BuildWithNec2c, DecksAtTheCornersKeepTheRulesAndRun) {
   }
 }
 
-TEST_F(BuildWithNec2c, RulesThatCannotBeKeptAreNamedAndTheDeckStillRuns) {
-  // 15 mm pieces of 40 mm tube on a 0.3 m whip at 14 MHz: shorter than
-  // 0.001 wavelength and than two radii.
+TEST_F(BuildWithNec2c, SectionsTooShortForASegmentAreJoinedAndNamed) {
+  // 15 mm pieces of 40 to 12 mm tube on a 0.3 m whip at 14 MHz: shorter
+  // than 0.001 wavelength and than two radii, so each joins the section
+  // above it, which meets the coil.
   const CalcRun run = run_calc({"nec", "--height", "0.3", "--lower-dia", tapering(8, 40, 12, 0.015),
                                 "--upper-dia", "2", "--coil-length", "5", "--coil-dia", "5",
                                 "--coil-height", "50", "--ground", "10", "--freq", "14"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(run.err.find("caution: lower conductor: a segment of"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("caution: shorter than a segment of its radius, joined to a neighbouring "
+                         "section's segments: lower conductor section 7 (15 mm)"),
+            std::string::npos)
+      << run.err;
   const Nec2cRun n = run_nec2c(nec2c_, run.out);
   EXPECT_EQ(n.run.exit_code, 0);
   EXPECT_FALSE(mentions_trouble(n.run.out + n.run.err + n.report));
