@@ -217,6 +217,24 @@ TEST(BuiltDesign, HatIsAnOpenLineLengthenedByItsAngle) {
   }
 }
 
+TEST(BuiltDesign, HatSitsOnTheUpperConductor) {
+  // The conductor above the coil is the hat's mast: the higher the coil,
+  // the shorter the mast and the more the hat adds; its capacitance is the
+  // solution on a mast of L2.
+  AntennaBuild b;
+  b.hat = {4, 0.6, 2, true};
+  double last = 0;
+  for (double K : {10.0, 50.0, 90.0}) {
+    SCOPED_TRACE(K);
+    Inputs in = testutil::kWorkedExample;
+    in.K = K;
+    const BuiltDesign d = calculated(in, b);
+    EXPECT_GT(d.built.hat.PF, last);
+    last = d.built.hat.PF;
+    EXPECT_NEAR(d.built.hat.PF / hat_solution(b.hat, d.HA, d.DIA2, d.L2).PF, 1, 3e-3);
+  }
+}
+
 TEST(BuiltDesign, VanishingHatIsTheOpenTop) {
   const BuiltDesign open = calculated(testutil::kWorkedExample, {});
   double last = INFINITY;

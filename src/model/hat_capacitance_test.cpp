@@ -146,6 +146,25 @@ TEST(HatCapacitance, LossLengthBetweenUniformAndLinearCurrent) {
   }
 }
 
+TEST(HatCapacitance, TableFollowsTheMastsLength) {
+  for (const Hat& hat : {Hat{4, 0.6, 2, true}, Hat{6, 1.5, 3, false}}) {
+    SCOPED_TRACE(hat.spokes);
+    const double height = 6, mast = 20;
+    const HatTable table = hat_table(hat, height, mast);
+    EXPECT_EQ(table.PF.front(), hat_solution(hat, height, 0).PF);  // no mast
+    double last = INFINITY;
+    for (int i = 0; i <= 40; ++i) {
+      const double length = height * std::pow(10.0, -3.0 * (40 - i) / 40);
+      const HatSolution direct = hat_solution(hat, height, mast, length);
+      EXPECT_NEAR(hat_on_mast(table, length).PF / direct.PF, 1, 3e-3) << length;
+      // A longer mast at the hat's potential shields it more.
+      EXPECT_LE(direct.PF, last * (1 + 1e-3)) << length;
+      last = direct.PF;
+    }
+    EXPECT_EQ(hat_on_mast(table, 2 * height).PF, table.PF.back());
+  }
+}
+
 TEST(HatCapacitance, NoSolutionWithoutAHat) {
   EXPECT_TRUE(std::isnan(hat_solution({4, 0.0015, 2, false}, 6, 10).PF));  // under 2 radii
   EXPECT_TRUE(std::isnan(hat_solution({4, 1, 2, false}, 0, 10).PF));
