@@ -66,7 +66,7 @@ struct BuildResultRow {
 
 // clang-format off
 inline constexpr auto kBuildResultRows = std::to_array<BuildResultRow>({
-    {"hat-capacitance", "Top hat capacitance", "pF, with the mast below it", 2,
+    {"hat-capacitance", "Top hat capacitance", "pF, on the conductor above the coil", 2,
      [](const model::BuiltDesign& d) { return d.built.hat.PF; },
      [](const model::BuiltDesign& d) { return d.build.hat.present(); }},
     {"hat-current", "Current into the hat", "of the feedpoint current", 3,
