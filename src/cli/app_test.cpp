@@ -164,14 +164,15 @@ std::string file_text(const std::string& path) {
 
 // A sweep made on many threads is the sweep made on one, byte for byte, in
 // every form and chart, its notes included: row counts of one block, of a
-// block and one row, and of many blocks and a part; notes of rows raised
-// and lowered to their limits, of heights lowered by figures that vary, of
-// designs the model cannot evaluate.
+// block and one row, of eight blocks exactly and of many blocks and a part;
+// notes of rows raised and lowered to their limits, of heights lowered by
+// figures that vary, of designs the model cannot evaluate.
 TEST(App, SweepsOnAnyNumberOfThreadsAreTheSweepOnOne) {
   const testutil::TempFile svg("");
   const std::vector<Args> sweeps = {
       with({"sweep", "coil-height", "-5", "105", "1"}, kWorked),                       // 111 rows
       with({"sweep", "coil-height", "0", "12.8", "0.1"}, kWorked),                     // 129 rows
+      with({"sweep", "coil-height", "0", "102.3", "0.1"}, kWorked),                    // 1024 rows
       with({"sweep", "freq", "1", "60", "0.05"}, kWorked),                             // 1181 rows
       with({"sweep", "coil-length", "5", "3500", "1.7"}, kWorked),                     // 2056 rows
       with({"sweep", "height", "0.5", "8", "0.01", "--coil-height", "99"}, kWorked)};  // 751

@@ -35,11 +35,12 @@ constexpr int kChartRows = 20;
 // far closer together than a page or a terminal can show.
 constexpr std::int64_t kMaxChartRows = 100'000;
 constexpr std::string_view kDefaultY = "efficiency";
-// Rows in a block: a block is the work of a fraction of a millisecond, so
-// that the first rows come at once, and at most a few hundred kB of text
-// (CSV about 55 kB, JSON about 170 kB), so that the blocks in flight stay
-// within a few MB.
+// Rows in a block of a chart, and of a form's text at most: a block is the
+// work of a fraction of a millisecond, so that the first rows come at once.
 constexpr std::int64_t kBlockRows = 128;
+// The text of a block at most, about: with two blocks in flight for each
+// core the text held stays within a few MB.
+constexpr std::size_t kBlockBytes = 64 * 1024;
 // --jobs takes at most this many threads.
 constexpr int kMaxJobs = 1024;
 
@@ -122,10 +123,12 @@ class SweepRows {
   std::string var_text(std::int64_t i) const {
     return base::shortest_text(display::input_value(at(i).design, var_.input));
   }
-  // The blocks of kBlockRows rows, the last one shorter.
-  std::int64_t blocks() const { return (size() + kBlockRows - 1) / kBlockRows; }
-  std::int64_t block_end(std::int64_t block) const {
-    return std::min(size(), (block + 1) * kBlockRows);
+  // The blocks of `block_rows` rows, the last one shorter.
+  std::int64_t blocks(std::int64_t block_rows) const {
+    return (size() + block_rows - 1) / block_rows;
+  }
+  std::int64_t block_end(std::int64_t block, std::int64_t block_rows) const {
+    return std::min(size(), (block + 1) * block_rows);
   }
 
  private:
@@ -168,7 +171,7 @@ ChartData chart_data(const SweepRows& rows, SweepNotes& notes, const display::In
       b.data.x.clear();
       b.data.y.clear();
       b.notes.clear();
-      for (std::int64_t i = block * kBlockRows; i < rows.block_end(block); ++i) {
+      for (std::int64_t i = block * kBlockRows; i < rows.block_end(block, kBlockRows); ++i) {
         const double value = rows.value(i);
         const HeldDesign held = rows.at_value(value);
         b.notes.add(value, held.notes);
@@ -179,12 +182,13 @@ ChartData chart_data(const SweepRows& rows, SweepNotes& notes, const display::In
     };
   };
   ChartData data;
-  in_order<ChartBlock>(rows.blocks(), jobs, new_maker, [&data, &notes](const ChartBlock& b) {
-    if (data.x.empty()) data.first = b.data.first;
-    data.x.insert(data.x.end(), b.data.x.begin(), b.data.x.end());
-    data.y.insert(data.y.end(), b.data.y.begin(), b.data.y.end());
-    notes.merge(b.notes);
-  });
+  in_order<ChartBlock>(rows.blocks(kBlockRows), jobs, new_maker,
+                       [&data, &notes](const ChartBlock& b) {
+                         if (data.x.empty()) data.first = b.data.first;
+                         data.x.insert(data.x.end(), b.data.x.begin(), b.data.x.end());
+                         data.y.insert(data.y.end(), b.data.y.begin(), b.data.y.end());
+                         notes.merge(b.notes);
+                       });
   return data;
 }
 
@@ -198,11 +202,13 @@ struct RowBlock {
 // `fold_notes`.
 void write_rows(const SweepRows& rows, const SweepForm& form, bool fold_notes, int jobs,
                 CommandOutput& output, SweepNotes& notes) {
-  const auto new_maker = [&rows, &form, fold_notes] {
-    return [&rows, fold_notes, text = form.rows()](std::int64_t block, RowBlock& b) {
+  const std::int64_t block_rows = std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(kBlockBytes / form.row_bytes()), 1, kBlockRows);
+  const auto new_maker = [&rows, &form, fold_notes, block_rows] {
+    return [&rows, fold_notes, block_rows, text = form.rows()](std::int64_t block, RowBlock& b) {
       b.text.clear();
       b.notes.clear();
-      for (std::int64_t i = block * kBlockRows; i < rows.block_end(block); ++i) {
+      for (std::int64_t i = block * block_rows; i < rows.block_end(block, block_rows); ++i) {
         const double value = rows.value(i);
         const HeldDesign held = rows.at_value(value);
         if (fold_notes) b.notes.add(value, held.notes);
@@ -211,10 +217,11 @@ void write_rows(const SweepRows& rows, const SweepForm& form, bool fold_notes, i
     };
   };
   output.write(form.heading());
-  in_order<RowBlock>(rows.blocks(), jobs, new_maker, [&output, &notes](const RowBlock& b) {
-    output.write(b.text);
-    notes.merge(b.notes);
-  });
+  in_order<RowBlock>(rows.blocks(block_rows), jobs, new_maker,
+                     [&output, &notes](const RowBlock& b) {
+                       output.write(b.text);
+                       notes.merge(b.notes);
+                     });
   output.write(form.ending());
 }
 

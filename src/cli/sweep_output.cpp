@@ -86,6 +86,7 @@ class TableForm final : public SweepForm {
     return std::make_unique<TableRows>(var_, var_width_);
   }
   std::string ending() const override { return ""; }
+  std::size_t row_bytes() const override { return heading().size(); }
 
  private:
   const display::InputRow& var_;
@@ -107,6 +108,8 @@ class CsvForm final : public SweepForm {
   std::string heading() const override { return csv_header(); }
   std::unique_ptr<SweepRowText> rows() const override { return std::make_unique<CsvRowText>(); }
   std::string ending() const override { return ""; }
+  // 24 values of up to 20 characters and their commas.
+  std::size_t row_bytes() const override { return 24 * 21; }
 };
 
 class JsonRows final : public SweepRowText {
@@ -127,6 +130,8 @@ class JsonForm final : public SweepForm {
   std::string heading() const override { return heading_; }
   std::unique_ptr<SweepRowText> rows() const override { return std::make_unique<JsonRows>(); }
   std::string ending() const override { return "\n  ]\n}\n"; }
+  // 31 lines of key and value, 24 of them up to 20 characters of number.
+  std::size_t row_bytes() const override { return 31 * 25 + 24 * 20; }
 
  private:
   std::string heading_;

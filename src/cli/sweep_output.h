@@ -37,6 +37,8 @@ class SweepForm {
   virtual std::unique_ptr<SweepRowText> rows() const = 0;
   // What follows the last row of a sweep of one row or more.
   virtual std::string ending() const = 0;
+  // About the bytes of a row's text.
+  virtual std::size_t row_bytes() const = 0;
 };
 
 // The table's columns are as wide as their headings, VAR's at least
