@@ -164,9 +164,10 @@ std::string file_text(const std::string& path) {
 
 // A sweep made on many threads is the sweep made on one, byte for byte, in
 // every form and chart, its notes included: row counts of one block, of a
-// block and one row, of eight blocks exactly and of many blocks and a part;
-// notes of rows raised and lowered to their limits, of heights lowered by
-// figures that vary, of designs the model cannot evaluate.
+// block and one row, of eight blocks exactly (table and CSV) and of many
+// blocks and a part; notes of rows raised and lowered to their limits, of
+// heights lowered by figures that vary, of designs the model cannot
+// evaluate.
 TEST(App, SweepsOnAnyNumberOfThreadsAreTheSweepOnOne) {
   const testutil::TempFile svg("");
   const std::vector<Args> sweeps = {
