@@ -60,7 +60,6 @@ class Pipeline {
       return false;
     }
   }
-  bool started() const { return !threads_.empty(); }
 
   template <class Take>
   void take_all(Take& take) {
@@ -148,9 +147,9 @@ void in_order(std::int64_t count, int workers, NewMaker new_maker, Take take) {
   const int threads = static_cast<int>(std::min<std::int64_t>(std::max(workers, 1), count));
   if (threads > 1) {
     ordered_detail::Pipeline<Block, Maker> pipeline(count, threads);
-    for (int i = 0; i < threads && pipeline.start(new_maker()); ++i) {
-    }
-    if (pipeline.started()) {
+    int started = 0;
+    while (started < threads && pipeline.start(new_maker())) ++started;
+    if (started > 0) {
       pipeline.take_all(take);
       return;
     }
