@@ -18,18 +18,20 @@
 
 namespace cli {
 
-// Blocks made and not yet taken, per worker.
+// Blocks made and not yet taken, per worker, and in all whatever the
+// number of workers.
 inline constexpr int kBlocksPerWorker = 2;
+inline constexpr int kMaxBlocksAhead = 64;
 
 // Makes blocks 0 to `count` - 1 and gives each to `take(block)` on the
 // calling thread, in order. `new_maker()`, called on the calling thread
 // once per worker, returns what makes blocks on that worker:
 // `maker(index, block)` sets the Block of that index; it is handed a block
 // as an earlier maker left it, its memory kept for reuse. Up to `workers`
-// threads make blocks, at most kBlocksPerWorker blocks each ahead of the
-// taker; with one worker, or one block, or when no thread can be started,
-// the calling thread makes each block and takes it before the next, and no
-// thread is started.
+// threads make blocks, at most kBlocksPerWorker blocks each and
+// kMaxBlocksAhead in all ahead of the taker; with one worker, or one
+// block, or when no thread can be started, the calling thread makes each
+// block and takes it before the next, and no thread is started.
 //
 // When a maker throws, the blocks before its block are taken and then its
 // exception is thrown; when `take` throws, its exception is thrown once
@@ -45,7 +47,7 @@ class Pipeline {
  public:
   Pipeline(std::int64_t count, int workers)
       : count_(count),
-        window_(static_cast<std::size_t>(workers) * kBlocksPerWorker),
+        window_(static_cast<std::size_t>(std::min(workers * kBlocksPerWorker, kMaxBlocksAhead))),
         slots_(window_) {}
   Pipeline(const Pipeline&) = delete;
   Pipeline& operator=(const Pipeline&) = delete;

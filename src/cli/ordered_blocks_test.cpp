@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <random>
@@ -41,7 +42,7 @@ auto makers(Counts& counts, std::int64_t throw_at = -1) {
 }
 
 TEST(OrderedBlocks, EveryBlockInOrderWithABoundedWindow) {
-  for (const int workers : {1, 2, 4, 16}) {
+  for (const int workers : {1, 2, 4, 16, 40}) {
     SCOPED_TRACE(workers);
     Counts counts;
     std::vector<std::int64_t> taken;
@@ -52,7 +53,7 @@ TEST(OrderedBlocks, EveryBlockInOrderWithABoundedWindow) {
     ASSERT_EQ(taken.size(), 1000u);
     for (std::size_t i = 0; i < taken.size(); ++i) ASSERT_EQ(taken[i], std::int64_t(i));
     EXPECT_EQ(counts.made, 1000);
-    EXPECT_LE(counts.most_ahead, workers * kBlocksPerWorker);
+    EXPECT_LE(counts.most_ahead, std::min(workers * kBlocksPerWorker, kMaxBlocksAhead));
   }
 }
 
