@@ -25,7 +25,7 @@
 
 #include "base/number_text.h"
 #include "cli/app.h"
-#include "cli/cores.h"
+#include "base/cores.h"
 #include "cli/held_design.h"
 #include "display/input_table.h"
 #include "display/real_format.h"
@@ -96,7 +96,7 @@ void run_sweep(benchmark::State& state, const char* form, const char* jobs) {
   state.SetItemsProcessed(state.iterations() * rows);
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
   state.counters["peak_rss_MB"] = peak_rss_mb();
-  state.counters["cores"] = *jobs == '\0' ? cli::usable_cores() : std::stoi(jobs);
+  state.counters["cores"] = *jobs == '\0' ? base::usable_cores() : std::stoi(jobs);
 }
 
 void BM_SweepCsvOneCore(benchmark::State& state) {

@@ -14,7 +14,7 @@
 #include "base/refusal.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
-#include "cli/cores.h"
+#include "base/cores.h"
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/ordered_blocks.h"
@@ -75,7 +75,7 @@ void add_sweep_arguments(Arguments& arguments, SweepArgs& s) {
 
 // --jobs N, 1 to kMaxJobs; by default the cores the process may use.
 int sweep_jobs(const SweepArgs& s) {
-  if (!s.jobs) return std::min(usable_cores(), kMaxJobs);
+  if (!s.jobs) return std::min(base::usable_cores(), kMaxJobs);
   const std::string& text = *s.jobs;
   int jobs = 0;
   const char* end = text.data() + text.size();

@@ -2,13 +2,13 @@
 // the process's control group or of any group above it, in cgroup v2 and
 // v1, rounded up; no quota, or files that cannot be read or make no sense,
 // leave the affinity.
-#include "cli/cores.h"
+#include "base/cores.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-namespace cli {
+namespace base {
 namespace {
 
 class FakeFiles final : public SystemFiles {
@@ -130,4 +130,4 @@ TEST(Cores, ThisProcessHasOneAtLeast) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace base

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace base {
 
 // The system's files as text.
 class SystemFiles {
@@ -48,4 +48,4 @@ int affinity_cpus();
 // usable_cores of this process on the real files.
 int usable_cores();
 
-}  // namespace cli
+}  // namespace base

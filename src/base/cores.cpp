@@ -3,7 +3,7 @@
 // hierarchies; inside a container the root of the mount is the
 // container's own group, and a path of the host that is not mounted there
 // is simply not found.
-#include "cli/cores.h"
+#include "base/cores.h"
 
 #include <sched.h>
 
@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-namespace cli {
+namespace base {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\n";
@@ -163,4 +163,4 @@ int usable_cores() {
   return usable_cores(affinity_cpus(), RealSystemFiles());
 }
 
-}  // namespace cli
+}  // namespace base
