@@ -85,11 +85,27 @@ void add_command_arguments(CLI::App& sub, const std::vector<Argument>& arguments
 
 // One subcommand of the parser, and what runs the command on what it parsed.
 struct Parsed {
+  const Command* command;
   CLI::App* sub;
-  CommandRun run;
+  CommandRun run;  // empty until the subcommand's arguments are declared
 };
 
-void configure(CLI::App& app, SharedOptions& shared, std::vector<Parsed>& subs) {
+// The options and arguments of `p`'s command on its subcommand, and its run.
+void declare(Parsed& p, SharedOptions& shared) {
+  add_shared_options(*p.sub, shared);
+  Arguments arguments;
+  p.run = p.command->declare(arguments);
+  add_command_arguments(*p.sub, arguments.list());
+  const std::string footer = help_footer(*p.command);
+  if (!footer.empty()) p.sub->footer(footer);
+}
+
+// Every command is a subcommand by its name and summary, for the tool's
+// --help and for the parser to find. With Parsers::kChosen a command's
+// options are declared only when the parser has found its name, before it
+// reads the arguments that follow: a run declares one command's options,
+// not every command's.
+void configure(CLI::App& app, SharedOptions& shared, std::vector<Parsed>& subs, Parsers parsers) {
   app.description(
       "The design of a short coil-loaded vertical antenna from the command line. Lengths may "
       "carry a unit (10ft, 25.4mm), frequencies MHz or kHz. Every result is limited and "
@@ -98,15 +114,15 @@ void configure(CLI::App& app, SharedOptions& shared, std::vector<Parsed>& subs) 
   app.require_subcommand(0, 1);
   add_shared_options(app, shared);
   app.footer("Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units());
+  subs.reserve(commands().size());  // each callback holds its element
   for (const Command* command : commands()) {
     CLI::App* sub = app.add_subcommand(std::string(command->name), std::string(command->summary));
-    add_shared_options(*sub, shared);
-    Arguments arguments;
-    CommandRun run = command->declare(arguments);
-    add_command_arguments(*sub, arguments.list());
-    const std::string footer = help_footer(*command);
-    if (!footer.empty()) sub->footer(footer);
-    subs.push_back({sub, std::move(run)});
+    Parsed& p = subs.emplace_back(Parsed{command, sub, {}});
+    if (parsers == Parsers::kEvery) {
+      declare(p, shared);
+    } else {
+      sub->preparse_callback([&p, &shared](std::size_t) { declare(p, shared); });
+    }
   }
 }
 
@@ -119,11 +135,11 @@ std::string library_message(std::string_view text) {
 // Parses the command line and runs the command it names; the lines for
 // stderr go to `lines`. Returns the exit code.
 int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<std::string>& lines,
-                  const Surroundings& surroundings) {
+                  const Surroundings& surroundings, Parsers parsers) {
   SharedOptions shared;
   CLI::App app{"", kName};
   std::vector<Parsed> subs;
-  configure(app, shared, subs);
+  configure(app, shared, subs, parsers);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help, --version
@@ -137,13 +153,18 @@ int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<
     lines.push_back(std::string(kName) + ": " + library_message(e.what()));
     return kUsageExit;
   }
-  const CommandRun* run = &subs.front().run;
+  const Parsed* chosen = &subs.front();  // the default command's arguments all take their defaults
   for (const Parsed& p : subs) {
-    if (p.sub->parsed()) run = &p.run;
+    if (p.sub->parsed()) chosen = &p;
+  }
+  CommandRun run = chosen->run;
+  if (!run) {
+    Arguments unparsed;
+    run = chosen->command->declare(unparsed);
   }
   CommandOutput output(out);
   try {
-    (*run)(CommandLine(shared, surroundings), output);
+    run(CommandLine(shared, surroundings), output);
     out.flush();
   } catch (const base::Refusal& e) {
     lines.push_back(std::string(kName) + ": " + e.what());
@@ -161,11 +182,11 @@ int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<
 }  // namespace
 
 int run(int argc, const char* const* argv, TextSink& out, TextSink& err,
-        const Surroundings& surroundings) {
+        const Surroundings& surroundings, Parsers parsers) {
   std::vector<std::string> lines;
   int code = 0;
   try {
-    code = parse_and_run(argc, argv, out, lines, surroundings);
+    code = parse_and_run(argc, argv, out, lines, surroundings, parsers);
   } catch (const WriteFailed& e) {
     if (e.error() == EPIPE) return kBrokenPipeExit;
     lines = {std::string(kName) + ": " + e.what()};

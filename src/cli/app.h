@@ -22,9 +22,15 @@ inline constexpr int kFaultExit = 1;
 inline constexpr int kUsageExit = 2;
 inline constexpr int kBrokenPipeExit = 141;
 
+// Which commands' options the parser is given: only those of the command
+// the command line names (kChosen), or every command's (kEvery, for the
+// tests that compare the two). Both give the same output, --help and
+// messages for every command line; kChosen starts sooner.
+enum class Parsers { kChosen, kEvery };
+
 // argv[0] is the program name. Writes results to `out` and notes and errors
 // to `err`, one line each, and flushes both.
 int run(int argc, const char* const* argv, TextSink& out, TextSink& err,
-        const Surroundings& surroundings);
+        const Surroundings& surroundings, Parsers parsers = Parsers::kChosen);
 
 }  // namespace cli

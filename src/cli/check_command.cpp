@@ -7,6 +7,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "base/cores.h"
 #include "base/number_text.h"
 #include "base/refusal.h"
 #include "cli/check_output.h"
@@ -122,7 +123,7 @@ void check(const CheckTexts& texts, const CommandLine& line, CommandOutput& outp
   }
   nec::EngineLimits limits;
   if (texts.timeout) limits.time = parse_timeout(*texts.timeout);
-  const int jobs = texts.jobs ? parse_jobs(*texts.jobs) : nec::available_processors();
+  const int jobs = texts.jobs ? parse_jobs(*texts.jobs) : base::usable_cores();
   const std::string path = engine_path(texts.nec2c);
   nec::NecStudy study;
   int interrupted = 0;

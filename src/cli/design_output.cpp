@@ -176,8 +176,7 @@ std::string csv_header(const model::BuiltDesign& d) {
   return extended(csv_header(), extra);
 }
 
-const std::string& CsvRows::row(const model::BuiltDesign& d) {
-  line_.clear();
+void CsvRows::append(std::string& text, const model::BuiltDesign& d) {
   for (const auto& field : display::kInputRows) {
     const auto i = static_cast<std::size_t>(field.input);
     const double value = display::input_value(d, field.input);
@@ -187,24 +186,25 @@ const std::string& CsvRows::row(const model::BuiltDesign& d) {
       input_texts_[i].clear();
       base::append_shortest(input_texts_[i], value);
     }
-    line_ += input_texts_[i];
-    line_ += ',';
+    text += input_texts_[i];
+    text += ',';
   }
   first_ = false;
   for (const auto& r : display::kResultRows) {
-    base::append_shortest(line_, r.value(d));
-    line_ += &r == &display::kResultRows.back() ? '\n' : ',';
+    base::append_shortest(text, r.value(d));
+    text += &r == &display::kResultRows.back() ? '\n' : ',';
   }
   if (!d.build.plain()) {
-    line_.pop_back();
-    for (const BuildColumn& c : build_columns(d)) line_ += "," + c.text;
-    line_ += '\n';
+    text.pop_back();
+    for (const BuildColumn& c : build_columns(d)) text += "," + c.text;
+    text += '\n';
   }
-  return line_;
 }
 
 std::string csv_row(const model::BuiltDesign& d) {
-  return CsvRows().row(d);
+  std::string line;
+  CsvRows().append(line, d);
+  return line;
 }
 
 std::string extended(std::string line, std::string_view extra) {
@@ -272,6 +272,115 @@ nlohmann::ordered_json design_json(const model::BuiltDesign& d) {
 
 std::string json_text(const nlohmann::ordered_json& doc) {
   return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+namespace {
+
+// `value` as the JSON library writes a number (its own shortest digits,
+// "3.0" for three), null when it is not finite, as json_number makes it.
+void append_json_number(std::string& text, double value) {
+  if (!std::isfinite(value)) {
+    text += "null";
+    return;
+  }
+  char buf[64];
+  text.append(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, value));
+}
+
+// Printable ASCII that the JSON library writes as it is.
+bool plain_json_char(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x20 && u < 0x7f && c != '"' && c != '\\';
+}
+
+// `s` as a JSON string: quoted, and escaped by the JSON library when it
+// holds anything but plain characters.
+void append_json_string(std::string& text, std::string_view s) {
+  if (std::all_of(s.begin(), s.end(), plain_json_char)) {
+    text += '"';
+    text += s;
+    text += '"';
+    return;
+  }
+  text += nlohmann::ordered_json(std::string(s))
+              .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// The lines of one indented document: each member or element on its own
+// line, two blanks deeper than the brackets around it.
+class JsonLines {
+ public:
+  JsonLines(std::string& text, std::size_t indent) : text_(text), indent_(indent) {}
+  // Before the first member or element of a bracket, and after a comma.
+  void next_line(std::size_t depth) {
+    text_ += '\n';
+    text_.append(indent_ + 2 * depth, ' ');
+  }
+  void key(std::string_view name) {
+    append_json_string(text_, name);
+    text_ += ": ";
+  }
+
+ private:
+  std::string& text_;
+  std::size_t indent_;
+};
+
+}  // namespace
+
+void append_design_json(std::string& text, const model::BuiltDesign& d, std::size_t indent) {
+  if (!d.build.plain()) {
+    // A build's members through the JSON library, indented alike.
+    std::string doc = json_text(design_json(d));
+    doc.pop_back();
+    text.append(indent, ' ');
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+      text += doc[i];
+      if (doc[i] == '\n') text.append(indent, ' ');
+    }
+    return;
+  }
+  JsonLines lines(text, indent);
+  text.append(indent, ' ');
+  text += '{';
+  lines.next_line(1);
+  lines.key("inputs");
+  text += '{';
+  for (const auto& field : display::kInputRows) {
+    lines.next_line(2);
+    lines.key(field.option);
+    append_json_number(text, display::input_value(d, field.input));
+    if (&field != &display::kInputRows.back()) text += ',';
+  }
+  lines.next_line(1);
+  text += "},";
+  lines.next_line(1);
+  lines.key("results");
+  text += '{';
+  for (const auto& r : display::kResultRows) {
+    lines.next_line(2);
+    lines.key(r.key);
+    append_json_number(text, r.value(d));
+    if (&r != &display::kResultRows.back()) text += ',';
+  }
+  lines.next_line(1);
+  text += '}';
+  const std::vector<std::string> warnings = result_warnings(d);
+  if (!warnings.empty()) {
+    text += ',';
+    lines.next_line(1);
+    lines.key("warnings");
+    text += '[';
+    for (const std::string& w : warnings) {
+      lines.next_line(2);
+      append_json_string(text, w);
+      if (&w != &warnings.back()) text += ',';
+    }
+    lines.next_line(1);
+    text += ']';
+  }
+  lines.next_line(0);
+  text += '}';
 }
 
 std::string design_output(Form form, const model::BuiltDesign& d) {

@@ -53,19 +53,19 @@ std::string csv_row(const model::BuiltDesign& d);
 // a header or row of csv_header()'s columns and more after them.
 std::string extended(std::string line, std::string_view extra);
 
-// The same for many designs, one after the other. An input's text is made
-// anew only when its value differs from the row before: in a sweep seven
-// inputs stay the same.
+// The same for many designs, one after the other, appended to a text of
+// many rows without a string of their own. An input's text is made anew
+// only when its value differs from the row before: in a sweep seven inputs
+// stay the same.
 class CsvRows {
  public:
-  // The line of `d`, line end included; valid until the next call.
-  const std::string& row(const model::BuiltDesign& d);
+  // Appends the line of `d`, csv_row(d), line end included, to `text`.
+  void append(std::string& text, const model::BuiltDesign& d);
 
  private:
   std::array<double, model::kInputCount> inputs_{};
   std::array<std::string, model::kInputCount> input_texts_;
   bool first_ = true;
-  std::string line_;
 };
 
 // The design `d` in `form`: design_table, csv_header and csv_row, or

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <sstream>
 #include <vector>
 
 #include "cli/json_output.h"
+#include "tests/support/design_within_limits.h"
+#include "tests/support/random_designs.h"
 
 namespace cli {
 namespace {
@@ -150,6 +155,90 @@ TEST(DesignJson, FullPrecisionAndNullForUndefined) {
   EXPECT_EQ(back["results"]["efficiency"].get<double>(), 0.1 / 3 * 100);
   EXPECT_EQ(back["results"].size(), 16u);
   EXPECT_EQ(back["inputs"].size(), 8u);
+}
+
+// The JSON written directly has the bytes of the document the JSON library
+// writes: for calculated designs (with and without warnings), for designs
+// whose members are any 64 bits (NaN of every payload, infinities,
+// subnormals, -0), and for the numbers whose text differs between the
+// library and the shortest form ("3.0", "1e-05", digits of its own).
+TEST(DesignJson, WrittenDirectlyAsTheLibraryWritesTheDocument) {
+  const auto library_text = [](const model::Design& d, std::size_t indent) {
+    std::string text = json_text(design_json(d));
+    text.pop_back();
+    std::string out(indent, ' ');
+    for (const char c : text) {
+      out += c;
+      if (c == '\n') out.append(indent, ' ');
+    }
+    return out;
+  };
+  std::vector<model::Design> designs;
+  testutil::RandomDesigns random(11);
+  for (int i = 0; i < 1000; ++i) {
+    model::Inputs in = random.next();
+    if (i % 3 == 0) in.K = 99.9;  // near the top of short antennas: not resonant
+    designs.push_back(testutil::design_within_limits(in));
+  }
+  std::mt19937_64 bits(5);
+  for (int i = 0; i < 1000; ++i) {
+    model::Design d;
+    double members[sizeof(model::Design) / sizeof(double)];
+    for (double& m : members) m = std::bit_cast<double>(bits());
+    std::memcpy(&d, members, sizeof d);
+    designs.push_back(d);
+  }
+  const double special[] = {0.0,
+                            -0.0,
+                            3.0,
+                            0.1,
+                            1e-5,
+                            0.0001,
+                            1e15,
+                            1e16,
+                            1e21,
+                            5e-324,
+                            1.7e308,
+                            -2.5e-7,
+                            123456789012345678.0,
+                            31322315702267408.0};
+  for (const double v : special) {
+    model::Design d = sample();
+    d.HA = d.RT = d.XIN = v;
+    designs.push_back(d);
+  }
+  int warned = 0;
+  for (const model::Design& d : designs) {
+    warned += design_json(d).contains("warnings") ? 1 : 0;
+    for (const std::size_t indent : {0, 4}) {
+      std::string direct;
+      append_design_json(direct, d, indent);
+      ASSERT_EQ(direct, library_text(d, indent)) << library_text(d, indent);
+    }
+  }
+  EXPECT_GT(warned, 100);
+}
+
+// Rows of many designs, one after the other, are each design's own row,
+// though an input's text is made only when it changes (0 and -0 apart,
+// NaN alike).
+TEST(DesignCsv, RowsOfManyDesignsAreEachDesignsRow) {
+  std::vector<model::Design> designs;
+  model::Design d = sample();
+  const double heights[] = {2.5, 2.5, 0.0, -0.0, -0.0, std::nan(""), std::nan(""), 2.5, 1e300};
+  for (const double h : heights) {
+    d.HA = h;
+    d.RT += 1;
+    designs.push_back(d);
+  }
+  CsvRows rows;
+  std::string text, expected;
+  for (const model::Design& one : designs) {
+    rows.append(text, one);
+    expected += csv_row(one);
+  }
+  EXPECT_EQ(text, expected);
+  EXPECT_NE(expected.find("\n-0,25,"), std::string::npos);
 }
 
 }  // namespace

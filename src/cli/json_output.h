@@ -6,6 +6,7 @@
 // compiled where JSON is made.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -23,5 +24,11 @@ nlohmann::ordered_json json_number(double value);
 
 // `doc` as indented text with a final line end.
 std::string json_text(const nlohmann::ordered_json& doc);
+
+// Appends to `text` the text json_text(design_json(d)) gives, byte for
+// byte, without its final line end and with `indent` blanks before each of
+// its lines: written directly, without a document, for rows written by the
+// thousand. Numbers have the JSON library's own text.
+void append_design_json(std::string& text, const model::BuiltDesign& d, std::size_t indent);
 
 }  // namespace cli

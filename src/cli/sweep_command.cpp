@@ -2,16 +2,22 @@
 // seven fixed, as a table, CSV, JSON or a chart of one result against VAR,
 // in the terminal or as an SVG file.
 // Every mistake is found before the first row: the bounds, the range, the
-// inputs. Then each row is calculated, written and forgotten; only its
-// notes are kept, folded by kind, for stderr after the last row.
+// inputs. Then the rows are calculated in blocks, on every core the
+// process may use (--jobs), written strictly in order by one writer and
+// forgotten; only their notes are kept, folded by kind per block and merged
+// in order, for stderr after the last row. The text and the notes are the
+// same for any number of threads.
 #include <algorithm>
+#include <charconv>
 
+#include "base/cores.h"
 #include "base/message.h"
 #include "base/refusal.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
+#include "cli/ordered_blocks.h"
 #include "cli/sweep_output.h"
 #include "cli/sweep_values.h"
 #include "cli/text_sink.h"
@@ -29,12 +35,21 @@ constexpr int kChartRows = 20;
 // far closer together than a page or a terminal can show.
 constexpr std::int64_t kMaxChartRows = 100'000;
 constexpr std::string_view kDefaultY = "efficiency";
+// Rows in a block of a chart, and of a form's text at most: a block is the
+// work of a fraction of a millisecond, so that the first rows come at once.
+constexpr std::int64_t kBlockRows = 128;
+// The text of a block at most, about: with two blocks in flight for each
+// core the text held stays within a few MB.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+// --jobs takes at most this many threads.
+constexpr int kMaxJobs = 1024;
 
 struct SweepArgs {
   std::string variable, from, to, step;
   bool plot = false;
-  std::string y;                   // result key for the chart; empty for the efficiency
-  std::optional<std::string> svg;  // file for an SVG chart
+  std::string y;                    // result key for the chart; empty for the efficiency
+  std::optional<std::string> svg;   // file for an SVG chart
+  std::optional<std::string> jobs;  // threads that make rows
 };
 
 void add_sweep_arguments(Arguments& arguments, SweepArgs& s) {
@@ -52,6 +67,25 @@ void add_sweep_arguments(Arguments& arguments, SweepArgs& s) {
                        display::result_names(),
                    "RESULT", s.y);
   arguments.choices(display::name_list(display::kResultRows, display::result_key));
+  arguments.option("--jobs",
+                   "threads that make the rows side by side (default: one for each core the "
+                   "process may use); the output is the same for any number",
+                   "N", s.jobs);
+}
+
+// --jobs N, 1 to kMaxJobs; by default the cores the process may use.
+int sweep_jobs(const SweepArgs& s) {
+  if (!s.jobs) return std::min(base::usable_cores(), kMaxJobs);
+  const std::string& text = *s.jobs;
+  int jobs = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, jobs);
+  const bool digits = !text.empty() && text[0] >= '0' && text[0] <= '9';
+  if (!digits || ptr != end || ec != std::errc() || jobs < 1 || jobs > kMaxJobs) {
+    throw base::Refusal("--jobs", text,
+                        "is not a number of threads from 1 to " + std::to_string(kMaxJobs));
+  }
+  return jobs;
 }
 
 const display::InputRow& sweep_variable(const SweepArgs& s) {
@@ -73,7 +107,7 @@ SweepRange sweep_range(const SweepArgs& s, const display::InputRow& var) {
   return SweepRange(from, to, step, {s.from, s.to, s.step});
 }
 
-// The rows of a sweep, made one at a time.
+// The rows of a sweep, each made on its own: any thread may make any row.
 class SweepRows {
  public:
   SweepRows(const CommandLine& line, const display::InputRow& var, const SweepRange& range)
@@ -86,26 +120,34 @@ class SweepRows {
   std::int64_t size() const { return range_.size(); }
   double value(std::int64_t i) const { return range_[i]; }
   // The design with VAR at `value`.
-  HeldDesign at_value(double value) {
-    given_[var_.input] = value;
-    return held_design(given_, build_);
+  HeldDesign at_value(double value) const {
+    model::Inputs given = given_;
+    given[var_.input] = value;
+    return held_design(given, build_);
   }
-  HeldDesign at(std::int64_t i) { return at_value(range_[i]); }
+  HeldDesign at(std::int64_t i) const { return at_value(range_[i]); }
   // VAR's text as calculated in row `i`.
-  std::string var_text(std::int64_t i) {
+  std::string var_text(std::int64_t i) const {
     return base::shortest_text(display::input_value(at(i).design, var_.input));
+  }
+  // The blocks of `block_rows` rows, the last one shorter.
+  std::int64_t blocks(std::int64_t block_rows) const {
+    return (size() + block_rows - 1) / block_rows;
+  }
+  std::int64_t block_end(std::int64_t block, std::int64_t block_rows) const {
+    return std::min(size(), (block + 1) * block_rows);
   }
 
  private:
   const display::InputRow& var_;
   const SweepRange& range_;
-  model::AntennaBuild build_;
-  model::Inputs given_;
+  const model::AntennaBuild build_;
+  const model::Inputs given_;
 };
 
 // A width for VAR's column from its first, second and last rows, without
 // the rows between; a wider value in between moves its line.
-std::size_t var_width(SweepRows& rows) {
+std::size_t var_width(const SweepRows& rows) {
   std::size_t width = 0;
   for (const std::int64_t i : {std::int64_t{0}, std::int64_t{1}, rows.size() - 1}) {
     if (i < rows.size()) width = std::max(width, rows.var_text(i).size());
@@ -124,18 +166,71 @@ struct ChartData {
   model::BuiltDesign first;
 };
 
-ChartData chart_data(SweepRows& rows, SweepNotes& notes, const display::InputRow& var,
-                     const display::ResultRow& y) {
+// The points and notes of one block of rows.
+struct ChartBlock {
   ChartData data;
-  for (std::int64_t i = 0; i < rows.size(); ++i) {
-    const double value = rows.value(i);
-    const HeldDesign held = rows.at_value(value);
-    notes.add(value, held.notes);
-    if (i == 0) data.first = held.design;
-    data.x.push_back(display::input_value(held.design, var.input));
-    data.y.push_back(y.value(held.design));
-  }
+  SweepNotes notes{SweepNotes::kEveryKind};
+};
+
+ChartData chart_data(const SweepRows& rows, SweepNotes& notes, const display::InputRow& var,
+                     const display::ResultRow& y, int jobs) {
+  const auto new_maker = [&rows, &var, &y] {
+    return [&rows, &var, &y](std::int64_t block, ChartBlock& b) {
+      b.data.x.clear();
+      b.data.y.clear();
+      b.notes.clear();
+      for (std::int64_t i = block * kBlockRows; i < rows.block_end(block, kBlockRows); ++i) {
+        const double value = rows.value(i);
+        const HeldDesign held = rows.at_value(value);
+        b.notes.add(value, held.notes);
+        if (i == 0) b.data.first = held.design;
+        b.data.x.push_back(display::input_value(held.design, var.input));
+        b.data.y.push_back(y.value(held.design));
+      }
+    };
+  };
+  ChartData data;
+  in_order<ChartBlock>(rows.blocks(kBlockRows), jobs, new_maker,
+                       [&data, &notes](const ChartBlock& b) {
+                         if (data.x.empty()) data.first = b.data.first;
+                         data.x.insert(data.x.end(), b.data.x.begin(), b.data.x.end());
+                         data.y.insert(data.y.end(), b.data.y.begin(), b.data.y.end());
+                         notes.merge(b.notes);
+                       });
   return data;
+}
+
+// The text and notes of one block of rows.
+struct RowBlock {
+  std::string text;
+  SweepNotes notes{SweepNotes::kEveryKind};
+};
+
+// Writes the rows in `form`, and folds their notes into `notes` when
+// `fold_notes`.
+void write_rows(const SweepRows& rows, const SweepForm& form, bool fold_notes, int jobs,
+                CommandOutput& output, SweepNotes& notes) {
+  const std::int64_t block_rows = std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(kBlockBytes / form.row_bytes()), 1, kBlockRows);
+  const auto new_maker = [&rows, &form, fold_notes, block_rows] {
+    return [&rows, fold_notes, block_rows, text = form.rows()](std::int64_t block, RowBlock& b) {
+      b.text.clear();
+      b.notes.clear();
+      for (std::int64_t i = block * block_rows; i < rows.block_end(block, block_rows); ++i) {
+        const double value = rows.value(i);
+        const HeldDesign held = rows.at_value(value);
+        if (fold_notes) b.notes.add(value, held.notes);
+        text->append(b.text, i, held.design);
+      }
+    };
+  };
+  output.write(form.heading());
+  in_order<RowBlock>(rows.blocks(block_rows), jobs, new_maker,
+                     [&output, &notes](const RowBlock& b) {
+                       output.write(b.text);
+                       notes.merge(b.notes);
+                     });
+  output.write(form.ending());
 }
 
 std::string sweep_chart(const ChartData& data, const display::InputRow& var,
@@ -167,17 +262,17 @@ std::string sweep_svg(const ChartData& data, const display::InputRow& var,
   return pictures::render_svg_chart(chart);
 }
 
-std::unique_ptr<SweepWriter> writer_for(Form form, CommandOutput& output, SweepRows& rows,
-                                        const display::InputRow& var, const SweepArgs& s) {
+std::unique_ptr<SweepForm> form_for(Form form, const SweepRows& rows, const display::InputRow& var,
+                                    const SweepArgs& s) {
   switch (form) {
     case Form::kCsv:
-      return csv_writer(output);
+      return csv_form(rows.at(0).design);
     case Form::kJson:
-      return json_writer(output, s.variable, {s.from, s.to, s.step});
+      return json_form(s.variable, {s.from, s.to, s.step});
     case Form::kTable:
       break;
   }
-  return table_writer(output, var, var_width(rows));
+  return table_form(var, var_width(rows));
 }
 
 void run_sweep(const SweepArgs& s, const CommandLine& line, CommandOutput& output) {
@@ -192,28 +287,20 @@ void run_sweep(const SweepArgs& s, const CommandLine& line, CommandOutput& outpu
                         std::to_string(kMaxChartRows) + " rows; this sweep has " +
                         std::to_string(range.size()));
   }
-  SweepRows rows(line, var, range);
+  const int jobs = sweep_jobs(s);
+  const SweepRows rows(line, var, range);
   SweepNotes notes;
   const bool charted = s.plot || s.svg;
   if (charted) {
     // A chart's rows are all made, and the chart drawn and its file
     // written, before anything goes to stdout; a table's rows are then
     // made once more as they are written.
-    const ChartData data = chart_data(rows, notes, var, y);
+    const ChartData data = chart_data(rows, notes, var, y, jobs);
     const std::string chart = s.plot ? sweep_chart(data, var, y, line.surroundings()) : "";
     if (s.svg) write_option_file("--svg", *s.svg, sweep_svg(data, var, y));
     output.write(chart);
   }
-  if (!s.plot) {
-    const std::unique_ptr<SweepWriter> writer = writer_for(form, output, rows, var, s);
-    for (std::int64_t i = 0; i < rows.size(); ++i) {
-      const double value = rows.value(i);
-      const HeldDesign held = rows.at_value(value);
-      if (!charted) notes.add(value, held.notes);
-      writer->row(held.design);
-    }
-    writer->end();
-  }
+  if (!s.plot) write_rows(rows, *form_for(form, rows, var, s), !charted, jobs, output, notes);
   output.notes(notes.lines(var.option, var.unit));
   if (var.input == model::Input::kK) {
     const double a = range[0], b = range[range.size() - 1];

@@ -1,13 +1,14 @@
 // The JSON is the text that one document of all rows would give when
-// written with two blanks of indentation: each row is its own small
-// document, indented to its place inside "rows", between the rows a comma.
+// written with two blanks of indentation: each row is written as its own
+// small document would be, indented to its place inside "rows", between
+// the rows a comma.
 #include "cli/sweep_output.h"
 
 #include <algorithm>
 #include <string>
 
+#include "base/number_text.h"
 #include "cli/design_output.h"
-#include "cli/held_design.h"
 #include "cli/json_output.h"
 #include "display/input_table.h"
 #include "display/real_format.h"
@@ -17,11 +18,14 @@
 namespace cli {
 namespace {
 
+// The blanks before each row of "rows".
+constexpr std::size_t kJsonRowIndent = 4;
+
 // `text` with `blanks` blanks after each line end that is not its last
-// character, and before its first line when `first` is set.
-std::string indented(const std::string& text, std::size_t blanks, bool first) {
+// character.
+std::string indented(const std::string& text, std::size_t blanks) {
   const std::string pad(blanks, ' ');
-  std::string out = first ? pad : "";
+  std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     out += text[i];
     if (text[i] == '\n' && i + 1 < text.size()) out += pad;
@@ -36,87 +40,120 @@ std::string json_body(const nlohmann::ordered_json& doc) {
   return text;
 }
 
-class TableWriter final : public SweepWriter {
+// Appends `s` right-aligned in `width` columns; longer text whole.
+void append_right(std::string& text, std::string_view s, std::size_t width) {
+  if (s.size() < width) text.append(width - s.size(), ' ');
+  text += s;
+}
+
+std::size_t result_width(const display::ResultRow& r) {
+  return std::max(r.key.size(), static_cast<std::size_t>(r.width));
+}
+
+class TableRows final : public SweepRowText {
  public:
-  TableWriter(CommandOutput& output, const display::InputRow& var, std::size_t var_width)
-      : output_(output), var_(var), var_width_(std::max(var_width, var.option.size())) {
-    line_ = display::pad_left(var.option, var_width_);
+  TableRows(const display::InputRow& var, std::size_t var_width)
+      : var_(var), var_width_(var_width) {}
+  void append(std::string& text, std::int64_t, const model::BuiltDesign& d) override {
+    var_text_.clear();
+    base::append_shortest(var_text_, display::input_value(d, var_.input));
+    append_right(text, var_text_, var_width_);
     for (const auto& r : display::kResultRows) {
-      line_ += "  " + display::pad_left(r.key, static_cast<std::size_t>(r.width));
+      text += "  ";
+      append_right(text, display::format_real(r.value(d), r.width, r.decimals), result_width(r));
     }
-    line_ += "\n";
-    output_.write(line_);
+    text += '\n';
   }
-  void row(const model::BuiltDesign& d) override {
-    line_ = display::pad_left(base::shortest_text(display::input_value(d, var_.input)), var_width_);
-    for (const auto& r : display::kResultRows) {
-      const std::size_t width = std::max(r.key.size(), static_cast<std::size_t>(r.width));
-      line_ += "  ";
-      line_ += display::pad_left(display::format_real(r.value(d), r.width, r.decimals), width);
-    }
-    line_ += "\n";
-    output_.write(line_);
-  }
-  void end() override {}
 
  private:
-  CommandOutput& output_;
   const display::InputRow& var_;
   std::size_t var_width_;
-  std::string line_;
+  std::string var_text_;
 };
 
-class CsvWriter final : public SweepWriter {
+class TableForm final : public SweepForm {
  public:
-  explicit CsvWriter(CommandOutput& output) : output_(output) {}
-  // The header goes with the first row: a build adds its columns.
-  void row(const model::BuiltDesign& d) override {
-    if (first_) output_.write(csv_header(d));
-    first_ = false;
-    output_.write(rows_.row(d));
+  TableForm(const display::InputRow& var, std::size_t var_width)
+      : var_(var), var_width_(std::max(var_width, var.option.size())) {}
+  std::string heading() const override {
+    std::string line = display::pad_left(var_.option, var_width_);
+    for (const auto& r : display::kResultRows) {
+      line += "  " + display::pad_left(r.key, static_cast<std::size_t>(r.width));
+    }
+    return line + "\n";
   }
-  void end() override {}
+  std::unique_ptr<SweepRowText> rows() const override {
+    return std::make_unique<TableRows>(var_, var_width_);
+  }
+  std::string ending() const override { return ""; }
+  std::size_t row_bytes() const override { return heading().size(); }
 
  private:
-  CommandOutput& output_;
+  const display::InputRow& var_;
+  std::size_t var_width_;
+};
+
+class CsvRowText final : public SweepRowText {
+ public:
+  void append(std::string& text, std::int64_t, const model::BuiltDesign& d) override {
+    rows_.append(text, d);
+  }
+
+ private:
   CsvRows rows_;
   bool first_ = true;
 };
 
-class JsonWriter final : public SweepWriter {
+class CsvForm final : public SweepForm {
  public:
-  JsonWriter(CommandOutput& output, std::string_view variable, const SweepTexts& s)
-      : output_(output) {
-    const nlohmann::ordered_json sweep = {
-        {"variable", variable}, {"from", s.from}, {"to", s.to}, {"step", s.step}};
-    output_.write("{\n  \"sweep\": " + indented(json_body(sweep), 2, false) + ",\n  \"rows\": [\n");
-  }
-  void row(const model::BuiltDesign& d) override {
-    if (rows_++ > 0) output_.write(",\n");
-    output_.write(indented(json_body(design_json(d)), 4, true));
-  }
-  // A sweep has one row at least.
-  void end() override { output_.write("\n  ]\n}\n"); }
+  explicit CsvForm(std::string heading) : heading_(std::move(heading)) {}
+  std::string heading() const override { return heading_; }
+  std::unique_ptr<SweepRowText> rows() const override { return std::make_unique<CsvRowText>(); }
+  std::string ending() const override { return ""; }
+  // 24 values of up to 20 characters and their commas.
+  std::size_t row_bytes() const override { return 24 * 21; }
 
  private:
-  CommandOutput& output_;
-  long long rows_ = 0;
+  std::string heading_;
+};
+
+class JsonRows final : public SweepRowText {
+ public:
+  void append(std::string& text, std::int64_t index, const model::BuiltDesign& d) override {
+    if (index > 0) text += ",\n";
+    append_design_json(text, d, kJsonRowIndent);
+  }
+};
+
+class JsonForm final : public SweepForm {
+ public:
+  JsonForm(std::string_view variable, const SweepTexts& s) {
+    const nlohmann::ordered_json sweep = {
+        {"variable", variable}, {"from", s.from}, {"to", s.to}, {"step", s.step}};
+    heading_ = "{\n  \"sweep\": " + indented(json_body(sweep), 2) + ",\n  \"rows\": [\n";
+  }
+  std::string heading() const override { return heading_; }
+  std::unique_ptr<SweepRowText> rows() const override { return std::make_unique<JsonRows>(); }
+  std::string ending() const override { return "\n  ]\n}\n"; }
+  // 31 lines of key and value, 24 of them up to 20 characters of number.
+  std::size_t row_bytes() const override { return 31 * 25 + 24 * 20; }
+
+ private:
+  std::string heading_;
 };
 
 }  // namespace
 
-std::unique_ptr<SweepWriter> table_writer(CommandOutput& output, const display::InputRow& var,
-                                          std::size_t var_width) {
-  return std::make_unique<TableWriter>(output, var, var_width);
+std::unique_ptr<SweepForm> table_form(const display::InputRow& var, std::size_t var_width) {
+  return std::make_unique<TableForm>(var, var_width);
 }
 
-std::unique_ptr<SweepWriter> csv_writer(CommandOutput& output) {
-  return std::make_unique<CsvWriter>(output);
+std::unique_ptr<SweepForm> csv_form(const model::BuiltDesign& first) {
+  return std::make_unique<CsvForm>(csv_header(first));
 }
 
-std::unique_ptr<SweepWriter> json_writer(CommandOutput& output, std::string_view variable,
-                                         const SweepTexts& bounds) {
-  return std::make_unique<JsonWriter>(output, variable, bounds);
+std::unique_ptr<SweepForm> json_form(std::string_view variable, const SweepTexts& bounds) {
+  return std::make_unique<JsonForm>(variable, bounds);
 }
 
 }  // namespace cli

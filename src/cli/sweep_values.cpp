@@ -119,12 +119,37 @@ void SweepNotes::add(double value, const std::vector<std::string>& notes) {
       kind->same = kind->same && kind->text == note;
       kind->last = value;
       ++kind->rows;
-    } else if (kinds_.size() < kMaxKinds) {
+    } else if (kinds_.size() < max_kinds_) {
       kinds_.push_back({std::move(key), note, true, value, value, 1});
     } else {
       ++untold_;
     }
   }
+}
+
+// A kind of `later` already here takes the rows after this one's; a new one
+// is told if it would have been by add, at its first row: the kinds before
+// it here are this one's and the new ones of `later` before it, in order.
+void SweepNotes::merge(const SweepNotes& later) {
+  for (const Kind& k : later.kinds_) {
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(),
+                                   [&k](const Kind& here) { return here.key == k.key; });
+    if (kind != kinds_.end()) {
+      kind->same = kind->same && k.same && kind->text == k.text;
+      kind->last = k.last;
+      kind->rows += k.rows;
+    } else if (kinds_.size() < max_kinds_) {
+      kinds_.push_back(k);
+    } else {
+      untold_ += k.rows;
+    }
+  }
+  untold_ += later.untold_;
+}
+
+void SweepNotes::clear() {
+  kinds_.clear();
+  untold_ = 0;
 }
 
 std::vector<std::string> SweepNotes::lines(std::string_view var, std::string_view unit) const {

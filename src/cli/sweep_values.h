@@ -46,11 +46,23 @@ class SweepRange {
 // and the number of rows, and with the text of its first row. At most
 // kMaxKinds kinds are kept; the notes of further kinds are counted in a
 // last line.
+//
+// Rows made in blocks side by side fold their notes per block, each block
+// keeping every kind (kEveryKind), and the blocks are merged in the order of
+// their rows: the lines are those of one fold of all rows, one by one.
 class SweepNotes {
  public:
   static constexpr std::size_t kMaxKinds = 32;
+  static constexpr std::size_t kEveryKind = static_cast<std::size_t>(-1);
+  // Keeps at most `max_kinds` kinds.
+  explicit SweepNotes(std::size_t max_kinds = kMaxKinds) : max_kinds_(max_kinds) {}
   // The notes of the row at `value` of VAR.
   void add(double value, const std::vector<std::string>& notes);
+  // The notes of `later`, which kept every kind, of rows that follow all of
+  // this one's: as if each of its rows had been added here.
+  void merge(const SweepNotes& later);
+  // Forgets every note; the limit of kinds stays.
+  void clear();
   // `var` is VAR's name, `unit` its unit ("coil-height", "%").
   std::vector<std::string> lines(std::string_view var, std::string_view unit) const;
 
@@ -62,8 +74,9 @@ class SweepNotes {
     double first = 0, last = 0;
     std::int64_t rows = 0;
   };
+  std::size_t max_kinds_;
   std::vector<Kind> kinds_;
-  std::int64_t untold_ = 0;  // notes of kinds beyond kMaxKinds
+  std::int64_t untold_ = 0;  // notes of kinds beyond max_kinds_
 };
 
 }  // namespace cli

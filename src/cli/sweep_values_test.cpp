@@ -8,6 +8,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "base/refusal.h"
 
@@ -130,6 +133,43 @@ TEST(SweepNotes, FiguresOfOneKindFoldTooAndKindsAreBounded) {
             "at freq 20 to 1019 MHz (1000 rows; figures of the first): height reduced to 0.24 "
             "wavelength: 3.600000 m");
   EXPECT_EQ(lines.back(), "4 more notes of other kinds not shown");
+}
+
+// Rows folded per block and merged in order tell what one fold of all rows
+// tells: random notes of 60 kinds (more than are kept), some with figures
+// that vary, in blocks of every size, against the rows added one by one.
+TEST(SweepNotes, BlocksMergedInOrderAreOneFold) {
+  std::mt19937 random(7);
+  std::vector<std::vector<std::string>> rows(3000);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int count = static_cast<int>(random() % 4);  // 0 to 3 notes, most rows have some
+    for (int n = 0; n < count; ++n) {
+      // The first 400 rows hold ten kinds, so that the limit of kinds is
+      // reached inside a later block.
+      const int kind = static_cast<int>(random() % (i < 400 ? 10 : 60));
+      const bool varies = kind % 3 == 0 && random() % 2 == 0;
+      rows[i].push_back("kind " + std::string(static_cast<std::size_t>(kind % 26 + 1), 'a') +
+                        (kind >= 26 ? "y" : "") + (kind >= 52 ? "z" : "") + ": " +
+                        std::to_string(varies ? i : 7) + " m");
+    }
+  }
+  SweepNotes one_by_one;
+  for (std::size_t i = 0; i < rows.size(); ++i) one_by_one.add(0.5 * i, rows[i]);
+  const std::vector<std::string> expected = one_by_one.lines("freq", "MHz");
+  ASSERT_EQ(expected.size(), SweepNotes::kMaxKinds + 1);
+  for (const std::size_t block : {1, 2, 7, 128, 1000, 2999, 3000, 5000}) {
+    SCOPED_TRACE(block);
+    SweepNotes merged;
+    SweepNotes part(SweepNotes::kEveryKind);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      part.add(0.5 * i, rows[i]);
+      if ((i + 1) % block == 0 || i + 1 == rows.size()) {
+        merged.merge(part);
+        part.clear();
+      }
+    }
+    EXPECT_EQ(merged.lines("freq", "MHz"), expected);
+  }
 }
 
 }  // namespace

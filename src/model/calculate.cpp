@@ -52,13 +52,24 @@ void place_coil(Design& d) {
   d.L2 = (d.HA - d.HC) - d.CL / 2000;
 }
 
-// The two sections as lines; returns the reactance the coil must present so
-// that the lower section's input reactance is zero.
-double required_reactance(Design& d) {
+// The two sections as lines: ZO1, ZO2, A1 and A2.
+void sections(Design& d) {
   d.ZO1 = section_impedance(d.L1, d.DIA1);
   d.ZO2 = section_impedance(d.L2, d.DIA2);
   electrical_lengths(d);
-  return quot(d.ZO2, clamped_tangent(d.A2)) - d.ZO1 * clamped_tangent(d.A1);
+}
+
+// ZO2 / tan(A2): the open upper section's input reactance at the coil's top,
+// -ZO2 cot(A2), without its minus sign. The coil the antenna requires and
+// the feedpoint both need it; it is computed once for both.
+double upper_section_reactance(const Design& d) {
+  return quot(d.ZO2, clamped_tangent(d.A2));
+}
+
+// The reactance the coil must present so that the lower section's input
+// reactance is zero, from the upper section's reactance `upper`.
+double required_reactance(const Design& d, double upper) {
+  return upper - d.ZO1 * clamped_tangent(d.A1);
 }
 
 // The winding that, shunted by the self-capacitance, presents A; its turns,
@@ -107,12 +118,15 @@ void coil_self_capacitance(Design& d) {
   d.XSELF = quot(quot(1000000, d.OMEGA), d.PF);
 }
 
-void feedpoint_impedance(Design& d) {
+namespace {
+
+// feedpoint_impedance with upper_section_reactance(d) given as `upper`.
+void feedpoint_impedance_given(Design& d, double upper) {
   const std::complex<double> coil = coil_impedance(d);
   d.R3 = coil.real();
   d.X3 = coil.imag();
   d.Q3 = quot(d.X3, d.R3);
-  d.X3 = d.X3 - quot(d.ZO2, clamped_tangent(d.A2));
+  d.X3 = d.X3 - upper;
   const double A = std::cos(2 * d.A1);
   const double B = std::sin(2 * d.A1);
   const double sum = d.R3 + d.ZO1;
@@ -122,6 +136,23 @@ void feedpoint_impedance(Design& d) {
   X = (A - C) * (A - C) + (B - D) * (B - D);
   d.RIN = quot(d.ZO1 * (1 - C * C - D * D), X);
   d.XIN = quot(2 * d.ZO1 * (A * D - B * C), X);
+}
+
+// design_from_reactance with upper_section_reactance(d) given as `upper`.
+void design_from_reactance_given(Design& d, double A, double upper) {
+  coil_self_capacitance(d);
+  wind_coil(d, A);
+  feedpoint_impedance_given(d, upper);
+  conductor_loss(d);
+  d.FSELF = self_resonance(d.UHC, d.PF);
+  radiation_resistance(d);
+  rate_design(d);
+}
+
+}  // namespace
+
+void feedpoint_impedance(Design& d) {
+  feedpoint_impedance_given(d, upper_section_reactance(d));
 }
 
 void radiation_resistance(Design& d) {
@@ -164,20 +195,15 @@ double self_resonance(double UHC, double PF) {
 }
 
 void design_from_reactance(Design& d, double A) {
-  coil_self_capacitance(d);
-  wind_coil(d, A);
-  feedpoint_impedance(d);
-  conductor_loss(d);
-  d.FSELF = self_resonance(d.UHC, d.PF);
-  radiation_resistance(d);
-  rate_design(d);
+  design_from_reactance_given(d, A, upper_section_reactance(d));
 }
 
 bool calculate(Design& d) {
   const bool height_lowered = apply_height_limit(d);
   place_coil(d);
-  const double A = required_reactance(d);
-  design_from_reactance(d, A);
+  sections(d);
+  const double upper = upper_section_reactance(d);
+  design_from_reactance_given(d, required_reactance(d, upper), upper);
   return height_lowered;
 }
 

@@ -130,39 +130,4 @@ bool TaskPool::cancel(const std::shared_ptr<Task>& task) {
   return true;
 }
 
-namespace {
-
-// The CPUs a cgroup v2 quota allows ("max 100000": none), 0 when there is
-// no quota or it cannot be read.
-int quota_processors() {
-  std::ifstream groups("/proc/self/cgroup");
-  std::string line, path;
-  while (std::getline(groups, line)) {
-    if (line.rfind("0::", 0) == 0) path = line.substr(3);
-  }
-  if (path.empty()) return 0;
-  std::ifstream max("/sys/fs/cgroup" + path + "/cpu.max");
-  std::string quota;
-  double period = 0;
-  if (!(max >> quota >> period) || quota == "max" || !(period > 0)) return 0;
-  try {
-    return static_cast<int>(std::ceil(std::stod(quota) / period));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-}  // namespace
-
-int available_processors() {
-  int count = 0;
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) count = CPU_COUNT(&set);
-  if (count <= 0) count = static_cast<int>(std::thread::hardware_concurrency());
-  const int quota = quota_processors();
-  if (quota > 0) count = std::min(count, quota);
-  return std::max(count, 1);
-}
-
 }  // namespace nec

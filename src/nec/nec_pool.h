@@ -63,8 +63,4 @@ class TaskPool {
   bool closing_ = false;
 };
 
-// The processors this process may use: those of its CPU affinity, fewer
-// when its control group has a CPU quota; at least 1.
-int available_processors();
-
 }  // namespace nec

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/cores.h"
+
 namespace nec {
 namespace {
 
@@ -148,7 +150,7 @@ TEST(AvailableProcessors, AtLeastOneAndNoMoreThanTheAffinity) {
   cpu_set_t set;
   CPU_ZERO(&set);
   ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
-  const int n = available_processors();
+  const int n = base::usable_cores();
   EXPECT_GE(n, 1);
   EXPECT_LE(n, CPU_COUNT(&set));
 }

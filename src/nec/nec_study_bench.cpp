@@ -6,6 +6,7 @@
 // they would be needed included. Skipped when nec2c is not on PATH.
 #include <benchmark/benchmark.h>
 
+#include "base/cores.h"
 #include "model/calculate.h"
 #include "nec/nec_engine.h"
 #include "nec/nec_pool.h"
@@ -22,8 +23,7 @@ void study_of(benchmark::State& state, const model::Inputs& inputs) {
   }
   const std::string path = *found;
   const model::Design d = model::design_for(inputs);
-  const int jobs =
-      state.range(0) > 0 ? static_cast<int>(state.range(0)) : nec::available_processors();
+  const int jobs = state.range(0) > 0 ? static_cast<int>(state.range(0)) : base::usable_cores();
   int runs = 0, started = 0;
   for (auto _ : state) {
     nec::Nec2cEngine engine(path);

@@ -9,13 +9,16 @@
 //
 // Arguments that would reach outside the process are left out: any with a
 // '/' (a path of the machine), "output" or "svg" (--output and --svg write
-// files) and "check" (a NEC-2 engine run). Seeds for every command are in
-// corpus/calc and its words in calc.dict (-dict=tests/fuzz/calc.dict).
+// files) and "check" (a NEC-2 engine run). A sweep makes its rows in the
+// calling thread (--jobs 1, appended; an input's own --jobs is left out):
+// worker threads would only make rows past the 1 MiB sink that stops it.
+// Seeds for every command are in corpus/calc and its words in calc.dict
+// (-dict=tests/fuzz/calc.dict).
 //
-// Most of an input's time goes to building the command line parser, which
-// cli::run makes anew for each command line; the commands' own work is a
-// small part (a sweep stops where the 1 MiB sink fills), and in runs of
-// minutes no input took a second.
+// An input's time goes mostly to the fuzzer's own work over the coverage of
+// the whole tool and to the address sanitizer's bookkeeping of allocations;
+// the stack of an allocation is not recorded (malloc_context_size=0), which
+// leaves a fault's report its own stack and saves a fifth of the time.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -66,6 +69,11 @@ bool reaches_outside(const std::string& arg) {
          arg.find("svg") != std::string::npos || arg == "check";
 }
 
+// An argument the harness sets itself.
+bool set_by_the_harness(const std::string& arg) {
+  return arg.find("jobs") != std::string::npos;
+}
+
 void write_body(const std::string& body) {
   if (ftruncate(body_fd, 0) != 0) __builtin_trap();
   if (!body.empty() &&
@@ -104,6 +112,10 @@ void check_stderr(const std::string& err) {
 
 }  // namespace
 
+extern "C" const char* __asan_default_options() {
+  return "malloc_context_size=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   body_fd = memfd_create("calc-fuzz-input", 0);
   if (body_fd < 0) __builtin_trap();
@@ -114,7 +126,11 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzCase c = split(data, size);
   for (const auto& arg : c.args) {
-    if (reaches_outside(arg)) return 0;
+    if (reaches_outside(arg) || set_by_the_harness(arg)) return 0;
+  }
+  if (!c.args.empty() && c.args.front() == "sweep") {
+    c.args.push_back("--jobs");
+    c.args.push_back("1");
   }
   write_body(c.body);
   std::vector<const char*> argv = {"quendral-calc"};

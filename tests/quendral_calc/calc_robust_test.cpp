@@ -323,8 +323,9 @@ TEST(CalcSweep, NotesOfManyRowsAreFolded) {
 TEST(CalcSweep, MemoryStaysFlatWithTheRowCount) {
   RunOptions to_null;
   to_null.out = Stdout::kDevNull;
-  // Freed memory is not held back by an address sanitizer's quarantine.
-  to_null.env = {"ASAN_OPTIONS=quarantine_size_mb=1"};
+  // Freed memory is not held back by an address sanitizer's quarantine,
+  // neither its global one nor the one of each thread that makes rows.
+  to_null.env = {"ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0"};
   for (const char* form : {"--csv", "--json", "--table"}) {
     SCOPED_TRACE(form);
     const auto peak = [&](const char* step) {

@@ -15,7 +15,8 @@
 namespace testutil {
 namespace {
 
-const std::set<std::string> kRefusedByTheHarness = {"check", "--svg", "--output", "--nec2c"};
+const std::set<std::string> kRefusedByTheHarness = {"check", "--svg", "--output", "--nec2c",
+                                                    "--jobs"};
 
 // The commands of the top-level --help, from its "Subcommands:" list.
 std::vector<std::string> commands() {
