@@ -6,6 +6,7 @@
 #include "cli/app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "base/message.h"
 #include "base/refusal.h"
 #include "cli/quantity.h"
+#include "cli/unknown_argument.h"
 #include "display/result_table.h"
 
 namespace cli {
@@ -132,6 +134,50 @@ std::string library_message(std::string_view text) {
   return line.size() <= kLibraryMessageBytes ? line : base::excerpt(line, kLibraryMessageBytes);
 }
 
+// The long names of the options `app` takes.
+std::vector<std::string> long_names(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::Option* o : app.get_options()) {
+    for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+  }
+  return names;
+}
+
+// Each option of a command's own, with the commands that take it.
+std::vector<std::pair<std::string, std::vector<std::string>>> option_takers() {
+  std::vector<std::pair<std::string, std::vector<std::string>>> takers;
+  for (const Command* command : commands()) {
+    Arguments arguments;
+    command->declare(arguments);
+    for (const Argument& a : arguments.list()) {
+      if (a.kind == Argument::Kind::kPositional) continue;
+      auto it = std::find_if(takers.begin(), takers.end(),
+                             [&a](const auto& t) { return t.first == a.name; });
+      if (it == takers.end()) it = takers.insert(takers.end(), {a.name, {}});
+      it->second.emplace_back(command->name);
+    }
+  }
+  return takers;
+}
+
+// The project's own line for arguments the parser left over, when it left
+// any; else the parser's.
+std::string parse_error_line(const CLI::ParseError& e, const CLI::App& app,
+                             const std::vector<Parsed>& subs) {
+  const CLI::App* chosen = &app;
+  std::string command;
+  for (const Parsed& p : subs) {
+    if (p.sub->parsed()) {
+      chosen = p.sub;
+      command = std::string(p.command->name);
+    }
+  }
+  UnexpectedArguments u{chosen->remaining(), command, long_names(*chosen), {}, option_takers()};
+  if (u.words.empty()) return library_message(e.what());
+  for (const Command* c : commands()) u.command_names.emplace_back(c->name);
+  return unexpected_argument_message(u);
+}
+
 // Parses the command line and runs the command it names; the lines for
 // stderr go to `lines`. Returns the exit code.
 int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<std::string>& lines,
@@ -150,7 +196,7 @@ int parse_and_run(int argc, const char* const* argv, TextSink& out, std::vector<
     if (!error.str().empty()) lines.push_back(error.str());
     return code;
   } catch (const CLI::ParseError& e) {
-    lines.push_back(std::string(kName) + ": " + library_message(e.what()));
+    lines.push_back(std::string(kName) + ": " + parse_error_line(e, app, subs));
     return kUsageExit;
   }
   const Parsed* chosen = &subs.front();  // the default command's arguments all take their defaults
