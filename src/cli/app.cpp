@@ -59,6 +59,11 @@ void add_shared_options(CLI::App& app, SharedOptions& shared) {
           ->type_name(std::string(o.type_name));
     }
   }
+  add_text_option(app, "--coil-position", shared.coil_position,
+                  "Coil midpoint's height above the base, metres (units: m, cm, mm, ft, in), in "
+                  "place of --coil-height, which is then 100 (position - coil length / 2) / "
+                  "(height - coil length) of the height as given")
+      ->type_name("QUANTITY");
   add_text_option(app, "--from", shared.from_file,
                   "read the inputs from a JSON file as --json writes it; options override it")
       ->type_name("FILE");

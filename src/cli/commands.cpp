@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 
 #include "base/refusal.h"
+#include "cli/quantity.h"
+#include "base/number_text.h"
 #include "cli/held_design.h"
 #include "cli/input_file.h"
 #include "display/input_table.h"
@@ -21,6 +23,26 @@ Argument named(Argument::Kind kind, std::string name, std::string help, std::str
 }
 
 }  // namespace
+
+double coil_height_at(const std::string& position, std::optional<double> HA,
+                      std::optional<double> CL) {
+  const double p = parse_quantity(position, display::Dimension::kMetres, "--coil-position");
+  if (!HA || !CL) {
+    throw base::Refusal(
+        "--coil-position needs --height and --coil-length, and a sweep of neither: the coil "
+        "height follows from all three");
+  }
+  const double half = *CL / 2000, available = *HA - *CL / 1000;
+  const double K = (p - half) / available * 100;
+  if (!(available > 0) || !(K >= 0 && K <= 100)) {
+    throw base::Refusal("--coil-position", position,
+                        "puts the coil's midpoint beyond the antenna: a " +
+                            base::note_text(*CL) + " mm coil on " + base::note_text(*HA) +
+                            " m sits from " + base::note_text(half) + " to " +
+                            base::note_text(*HA - half) + " m above the base");
+  }
+  return K;
+}
 
 void Arguments::positional(std::string name, std::string help, std::string type_name,
                            std::string& text) {
@@ -61,11 +83,28 @@ Form CommandLine::form() const {
   return Form::kTable;
 }
 
+std::string CommandLine::option_for(model::Input input) const {
+  if (input == model::Input::kK && shared_.coil_position) return "--coil-position";
+  if (!shared_.inputs[input]) return "";
+  return "--" + std::string(display::input_row(input).option);
+}
+
 GivenInputs CommandLine::given() const {
   GivenInputs base;
   if (shared_.from_file) base = read_input_file(*shared_.from_file);
   GivenInputs values = override_with(base, shared_.inputs);
-  if (build().wire.given()) values[model::Input::kCL] = coil_length_searched_from();
+  const bool wire = build().wire.given();
+  if (shared_.coil_position) {
+    if (shared_.inputs.K) {
+      throw base::Refusal("--coil-position and --coil-height place the same coil: give one");
+    }
+    if (wire) {
+      throw base::Refusal(
+          "--coil-position needs the coil's length, which --wire-dia finds: give --coil-height");
+    }
+    values.K = coil_height_at(*shared_.coil_position, values.HA, values.CL);
+  }
+  if (wire) values[model::Input::kCL] = coil_length_searched_from();
   return values;
 }
 

@@ -33,6 +33,8 @@ struct Surroundings {
 struct SharedOptions {
   InputTexts inputs;
   BuildTexts build;
+  // The coil's midpoint above the base, in place of --coil-height.
+  std::optional<std::string> coil_position;
   std::optional<std::string> from_file;
   bool json = false;
   bool csv = false;
@@ -46,11 +48,18 @@ class CommandLine {
 
   // The output form that --json and --csv ask for; throws Refusal when both.
   Form form() const;
-  // Whether the option of `input` was given on the command line.
-  bool gave(model::Input input) const { return shared_.inputs[input].has_value(); }
+  // The option that gave `input` on the command line ("--coil-height", or
+  // "--coil-position" for the coil height); empty when none did.
+  std::string option_for(model::Input input) const;
+  // Whether an option gave `input` on the command line.
+  bool gave(model::Input input) const { return !option_for(input).empty(); }
   // The inputs of --from, with the options over them. With a wire given
   // (--wire-dia) the coil length is found, not given: it holds its lower
-  // limit, which the calculation starts its search from.
+  // limit, which the calculation starts its search from. --coil-position
+  // gives the coil height 100 (position - CL / 2) / (HA - CL), as the
+  // height and the coil length are given. Throws Refusal for
+  // --coil-position with --coil-height or --wire-dia, or a position the
+  // coil does not fit at.
   GivenInputs given() const;
   // The build of --from and the options over it: the conductors' sections,
   // the hat, the metals and the coil's wire. Throws Refusal for a build
@@ -138,6 +147,14 @@ struct Command {
   // the design.
   bool results_in_help = false;
 };
+
+// The coil height (percent) that puts the midpoint of a coil CL mm long
+// `position` (a length as typed) above the base of an antenna HA m high:
+// 100 (position - CL / 2) / (HA - CL). Throws Refusal naming
+// --coil-position for a text that is not a length, a position the coil
+// does not fit at, or HA or CL not given.
+double coil_height_at(const std::string& position, std::optional<double> HA,
+                      std::optional<double> CL);
 
 // Every command, the one that runs when none is named first.
 std::span<const Command* const> commands();

@@ -313,8 +313,7 @@ std::vector<std::string> unused_notes(const CommandLine& line, const std::vector
   std::vector<std::string> notes;
   for (Input input : {Input::kK, Input::kCL, Input::kCD}) {
     if (!varies(varied, input) || !line.gave(input)) continue;
-    notes.push_back("--" + std::string(display::input_row(input).option) +
-                    " is not used: optimize searches it");
+    notes.push_back(line.option_for(input) + " is not used: optimize searches it");
   }
   if (varies(varied, search::kHatLength)) {
     notes.push_back("--hat-length is not used: optimize searches it");

@@ -288,8 +288,17 @@ void run_sweep(const SweepArgs& s, const CommandLine& line, CommandOutput& outpu
                         std::to_string(range.size()));
   }
   const int jobs = sweep_jobs(s);
+  const bool placed = line.option_for(model::Input::kK) == "--coil-position";
+  if (placed && (var.input == model::Input::kHA || var.input == model::Input::kCL)) {
+    throw base::Refusal("--coil-position with a sweep of " + std::string(var.option) +
+                        ": the coil height would change from row to row; give --coil-height");
+  }
   const SweepRows rows(line, var, range);
   SweepNotes notes;
+  if (line.gave(var.input)) {
+    output.note(line.option_for(var.input) + " is not used: sweep varies " +
+                std::string(var.option));
+  }
   const bool charted = s.plot || s.svg;
   if (charted) {
     // A chart's rows are all made, and the chart drawn and its file
