@@ -24,10 +24,17 @@ constexpr const char* kName = "quendral-calc";
 // Bytes of a library's message shown at most.
 constexpr std::size_t kLibraryMessageBytes = 200;
 
+// "Coil height" as the start of an option's description: "coil height".
+std::string lower_first(std::string_view text) {
+  std::string out(text);
+  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] + 32);
+  return out;
+}
+
 std::string input_help(const display::InputRow& field) {
   const std::string units = unit_list(field.dimension);
   const bool conductor = field.input == model::Input::kDIA1 || field.input == model::Input::kDIA2;
-  return std::string(field.caption) + ", " + std::string(field.unit_text) +
+  return lower_first(field.caption) + ", " + std::string(field.unit_text) +
          (units.empty() ? "" : " (units: " + units + ")") +
          (conductor ? std::string(kSectionsHelp) : "");
 }
@@ -42,12 +49,11 @@ CLI::Option* add_text_option(CLI::App& app, const std::string& name,
 }
 
 void add_shared_options(CLI::App& app, SharedOptions& shared) {
+  app.set_help_flag("-h,--help", "print this help and exit");
   for (const auto& field : display::kInputRows) {
-    const bool plain = field.dimension == display::Dimension::kPercent ||
-                       field.dimension == display::Dimension::kOhms;
     add_text_option(app, "--" + std::string(field.option), shared.inputs[field.input],
                     input_help(field))
-        ->type_name(plain ? "NUMBER" : "QUANTITY");
+        ->type_name(std::string(placeholder(field.dimension)));
   }
   for (const BuildOption& o : kBuildOptions) {
     std::optional<std::string>& text = shared.build.*o.text;
@@ -60,10 +66,10 @@ void add_shared_options(CLI::App& app, SharedOptions& shared) {
     }
   }
   add_text_option(app, "--coil-position", shared.coil_position,
-                  "Coil midpoint's height above the base, metres (units: m, cm, mm, ft, in), in "
+                  "coil midpoint's height above the base, metres (units: m, cm, mm, ft, in), in "
                   "place of --coil-height, which is then 100 (position - coil length / 2) / "
                   "(height - coil length) of the height as given")
-      ->type_name("QUANTITY");
+      ->type_name("LENGTH");
   add_text_option(app, "--from", shared.from_file,
                   "read the inputs from a JSON file as --json writes it; options override it")
       ->type_name("FILE");
@@ -117,7 +123,8 @@ void configure(CLI::App& app, SharedOptions& shared, std::vector<Parsed>& subs, 
       "The design of a short coil-loaded vertical antenna from the command line. Lengths may "
       "carry a unit (10ft, 25.4mm), frequencies MHz or kHz. Every result is limited and "
       "calculated as on the data screen.");
-  app.set_version_flag("--version", std::string(base::name_and_version()));
+  app.set_version_flag("--version", std::string(base::name_and_version()),
+                       "print the program's name and version and exit");
   app.require_subcommand(0, 1);
   add_shared_options(app, shared);
   app.footer("Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units());

@@ -33,10 +33,10 @@ struct BuildOption {
 inline constexpr std::array<BuildOption, 7> kBuildOptions = {{
     {"hat-spokes", "N", "a capacity hat at the top: N horizontal spokes (2 to 64), with --hat-length",
      &BuildTexts::hat_spokes},
-    {"hat-length", "QUANTITY",
+    {"hat-length", "LENGTH",
      "the hat's spokes, from the antenna's axis to their tips (units: m, cm, mm, ft, in)",
      &BuildTexts::hat_length},
-    {"hat-wire-dia", "QUANTITY", "the diameter of the hat's wire (default 2 mm)",
+    {"hat-wire-dia", "LENGTH", "the diameter of the hat's wire (default 2 mm)",
      &BuildTexts::hat_wire_dia},
     {"hat-ring", "", "join the tips of the hat's spokes by a ring of the same wire",
      &BuildTexts::hat_ring},

@@ -16,7 +16,8 @@ constexpr const char* kPowerRange = "above 0 W and at most 1000 kW";
 
 void add_power_option(Arguments& arguments, std::string help, std::optional<std::string>& text,
                       bool required) {
-  arguments.option("--power", std::move(help) + ", " + kPowerRange, "WATTS", text, required);
+  arguments.option("--power", std::move(help) + ", " + kPowerRange,
+                   std::string(placeholder(display::Dimension::kWatts)), text, required);
 }
 
 double parse_power(const std::string& text) {
@@ -36,7 +37,8 @@ double parse_power(const std::string& text) {
 
 void add_measured_freq_option(Arguments& arguments, std::string help,
                               std::optional<std::string>& text, bool required) {
-  arguments.option("--measured-freq", std::move(help), "FREQUENCY", text, required);
+  arguments.option("--measured-freq", std::move(help),
+                   std::string(placeholder(display::Dimension::kMegahertz)), text, required);
 }
 
 double parse_measured_freq(const std::string& text) {

@@ -163,4 +163,21 @@ double parse_quantity(std::string_view text, display::Dimension dimension, std::
   return converted;
 }
 
+std::string_view placeholder(display::Dimension dimension) {
+  switch (dimension) {
+    case display::Dimension::kMetres:
+    case display::Dimension::kMillimetres:
+      return "LENGTH";
+    case display::Dimension::kMegahertz:
+      return "FREQUENCY";
+    case display::Dimension::kPercent:
+      return "PERCENT";
+    case display::Dimension::kOhms:
+      return "OHMS";
+    case display::Dimension::kWatts:
+      break;
+  }
+  return "POWER";
+}
+
 }  // namespace cli

@@ -46,4 +46,8 @@ double parse_quantity(std::string_view text, display::Dimension dimension, std::
 // when it takes none.
 std::string unit_list(display::Dimension dimension);
 
+// The one placeholder --help shows for every value of `dimension`: LENGTH,
+// FREQUENCY, PERCENT, OHMS or POWER.
+std::string_view placeholder(display::Dimension dimension);
+
 }  // namespace cli

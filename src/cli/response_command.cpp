@@ -17,6 +17,7 @@
 #include "cli/named_choice.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
+#include "cli/quantity.h"
 #include "cli/response_output.h"
 #include "cli/text_sink.h"
 #include "display/real_token.h"
@@ -75,7 +76,7 @@ void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
                    "the frequencies shown around --freq, kHz (or with a unit kHz or MHz), at least "
                    "0.001 kHz (1 Hz) and less than twice --freq; default: enough to show where "
                    "the matched SWR reaches 3",
-                   "KHZ", texts.span);
+                   std::string(placeholder(display::Dimension::kMegahertz)), texts.span);
   arguments.option("--points",
                    "the number of frequencies, " + std::to_string(model::kMinResponsePoints) +
                        " to " + std::to_string(model::kMaxResponsePoints) + " (default " +
