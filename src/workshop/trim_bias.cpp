@@ -51,7 +51,8 @@ std::string steps_text(const std::vector<double>& dias) {
 
 void add_step_lines(TrimBias& b, const model::BuiltDesign& d, const std::vector<double>& dias) {
   b.basis.push_back("NEC-2 itself is uncertain at the step (" + steps_text(dias) +
-                    "): its coil's representations differ by 10 to 19 %.");
+                    "): its coil's representations differ by " + text(kRepresentationLow) + " to " +
+                    text(kRepresentationHigh) + " %.");
   const double step = largest_step(d);
   if (step > kLargestStepOnRecord) {
     b.basis.push_back("The step here (" + fixed(step, 1) + ":1) is larger than any on record (" +

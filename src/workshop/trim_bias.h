@@ -53,6 +53,11 @@ inline constexpr BiasRecord kHatRecord = {"a hat", -0.050, -0.031};
 inline constexpr double kHatCoilHeight = 75;
 inline constexpr double kHatUnderHigh = 0.017;
 
+// How far NEC-2's coil reactance moved, in percent, on the stepped designs
+// on record when the coil's span took the lower or the upper conductor's
+// radius instead of the graded one (README, Accuracy on record).
+inline constexpr double kRepresentationLow = 10, kRepresentationHigh = 19;
+
 // The largest step in conductor diameter on record, the ratio of the two
 // diameters (25 to 10 mm); a design with a larger step is told that its
 // bias may lie beyond the range.
