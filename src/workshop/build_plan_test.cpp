@@ -159,7 +159,7 @@ TEST(BuildPlan, WorkedExampleMatch) {
   EXPECT_NEAR(p.bandwidth, 49.6, 0.05);
 }
 
-// The two cases of the issue on trimming from the coil as wound, with the
+// Two whips whose advice must start from the coil as wound, with the
 // uniform conductors' 3 % low given as the bias.
 TEST(BuildPlan, TrimmingStartsFromTheCoilAsWound) {
   // A 2.4 m whip of 16 and 4 mm for 7.15 MHz: 42.59 turns, 43 wound, the
