@@ -6,6 +6,8 @@
 // for each (build_extras.h).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "base/refusal.h"
@@ -13,8 +15,10 @@
 #include "cli/build_extras.h"
 #include "cli/build_output.h"
 #include "cli/build_sheet.h"
+#include "cli/check_output.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
+#include "cli/engine_options.h"
 #include "cli/feeder_options.h"
 #include "cli/figures_output.h"
 #include "cli/held_design.h"
@@ -48,7 +52,11 @@ constexpr const char* kBuildHelp =
     "in tenths of a turn from the coil's bottom end, that a jumper from that end shorts to "
     "resonate the antenna there; the shorted turns stay in circuit, coupled to the rest, and "
     "add their loss to the efficiency given; each tap is checked with the fixed-coil model "
-    "(its resonance with the tap as given).";
+    "(its resonance with the tap as given).\n"
+    "The trimming starts from the whole turns wound. The model's bias is a range from the "
+    "NEC-2 cross-checks on record (uniform conductors, steps in diameter, a hat); with --nec it "
+    "is this design's own, from NEC-2 run as check runs it (nec2c, --nec2c, --timeout and "
+    "--jobs as for check), the spread of its refinements either side.";
 
 struct BuildTexts {
   std::string wire = "awg";
@@ -58,6 +66,8 @@ struct BuildTexts {
   FeederTexts feeder;
   BandTexts band;
   std::optional<std::string> bands;
+  bool nec = false;  // the bias from NEC-2's study of the design
+  EngineTexts engine;
 };
 
 void add_build_arguments(Arguments& arguments, BuildTexts& texts) {
@@ -77,6 +87,23 @@ void add_build_arguments(Arguments& arguments, BuildTexts& texts) {
                    "frequencies (MHz, or each with kHz) one tapped coil is to cover, such as "
                    "7.1,10.12,14.2: the coil wound for the lowest, a tap for each other",
                    "LIST", texts.bands);
+  arguments.flag("--nec",
+                 "take the model's bias for the trimming from NEC-2's study of this design, as "
+                 "check runs it (needs nec2c)",
+                 texts.nec);
+  add_engine_options(arguments, texts.engine, "build --nec");
+}
+
+// The bias of --nec from NEC-2's study of `d`, with the engine's notes.
+workshop::TrimBias nec_trim_bias(const EngineTexts& texts, const model::BuiltDesign& d,
+                                 std::vector<std::string>& notes) {
+  try {
+    const EngineStudy run = run_engine_study(texts, d);
+    for (auto& note : warning_notes(run.study.warnings)) notes.push_back(std::move(note));
+    return workshop::nec_bias(d, run.study);
+  } catch (const base::Refusal& e) {
+    throw base::Refusal("build --nec: " + std::string(e.what()));
+  }
 }
 
 // Frequencies one tapped coil covers, at most.
@@ -153,19 +180,27 @@ workshop::BuildOptions build_options(const BuildTexts& texts) {
 
 void run_build(const BuildTexts& texts, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
-  const workshop::BuildOptions options = build_options(texts);
+  workshop::BuildOptions options = build_options(texts);
   const std::vector<double> bands = texts.bands ? parse_bands(*texts.bands) : std::vector<double>{};
   parse_feeder(texts.feeder);  // refused before the design's notes
   parse_band(texts.band);
   HeldDesign held = design_of(line, bands, output);
   const model::BuiltDesign& d = held.design;
+  std::vector<std::string> engine_notes;
+  if (texts.nec) {
+    options.bias = nec_trim_bias(texts.engine, d, engine_notes);
+  } else if (any_engine_option(texts.engine)) {
+    engine_notes.push_back("--nec2c, --timeout and --jobs are not used without --nec");
+  }
   const workshop::BuildPlan plan = workshop::plan_build(d, options);
   const std::vector<BuildSection> extra = extra_sections(d, texts, bands);
   if (texts.svg) {
-    write_option_file("--svg", *texts.svg,
-                      pictures::render_build_sheet_svg(d, build_sheet_of(plan, d)));
+    pictures::BuildSheet sheet = build_sheet_of(plan, d);
+    sheet.footer = sheet_footer(sheet_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)));
+    write_option_file("--svg", *texts.svg, pictures::render_build_sheet_svg(d, sheet));
   }
   output.notes(std::move(held.notes));
+  output.notes(std::move(engine_notes));
   output.write(build_output(form, plan, d, options.system, extra));
 }
 
@@ -178,8 +213,8 @@ CommandRun declare_build(Arguments& arguments) {
 extern const Command kBuildCommand = {
     "build",
     "The build sheet: whole turns of a standard wire, pitch, former, wire to buy, where the "
-    "antenna with that coil resonates, how to trim it, and the coil's voltage and heat; "
-    "through a feeder, across a band, and taps for several bands",
+    "antenna with that coil resonates, how to trim it (with --nec, from NEC-2), the match, and "
+    "the coil's voltage and heat; through a feeder, across a band, and taps for several bands",
     declare_build, build_footer, true};
 
 }  // namespace cli

@@ -3,12 +3,14 @@
 #include "cli/build_output.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "cli/design_output.h"
 #include "cli/figures_output.h"
 #include "cli/json_output.h"
 #include "display/real_format.h"
+#include "model/bandwidth.h"
 
 namespace cli {
 namespace {
@@ -24,15 +26,44 @@ struct Section {
   std::vector<Figure> rows;
 };
 
-// The sections to cut and the hat, when the build has them.
+// "enamelled", "bare" or null: how the wire of `w` is sold.
+nlohmann::ordered_json insulation(const workshop::Winding& w) {
+  if (w.wire == nullptr) return nullptr;
+  return w.enamelled ? "enamelled" : "bare";
+}
+
+// The network's layout for JSON, as match names it; null without one.
+nlohmann::ordered_json match_layout(const workshop::BuildPlan& p) {
+  switch (p.match_kind) {
+    case model::MatchKind::already_matched:
+      return "none";
+    case model::MatchKind::series_on_antenna_side:
+      return "series-on-antenna-side";
+    case model::MatchKind::shunt_on_antenna_side:
+      return "shunt-on-antenna-side";
+    case model::MatchKind::not_possible:
+      break;
+  }
+  return nullptr;
+}
+
+// Where a section of a conductor lies: from its end at the base or the
+// coil, to its end at the coil or the top, or both for the only one.
+std::string place_of(const workshop::Cut& c, bool last) {
+  const char* from = c.upper ? "from the coil" : "from the base";
+  const char* to = c.upper ? "to the top" : "to the coil";
+  if (c.number == 1 && last) return std::string(", ") + from + " " + to;
+  if (c.number == 1) return std::string(", ") + from;
+  return last ? std::string(", ") + to : "";
+}
+
+// The sections to cut, and the hat.
 Section conductor_section(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
   Section s{"Conductors to cut", {}};
   for (const workshop::Cut& c : p.cuts) {
     const bool last = &c == &p.cuts.back() || (!c.upper && (&c + 1)->upper);
     const std::string side = c.upper ? "upper" : "lower";
-    const std::string place = c.number == 1 ? (c.upper ? ", from the coil" : ", from the base")
-                              : last        ? (c.upper ? ", to the top" : ", to the coil")
-                                            : "";
+    const std::string place = place_of(c, last);
     s.rows.push_back(
         {side + "-section-" + std::to_string(c.number),
          std::string(c.upper ? "Upper" : "Lower") + " section " + std::to_string(c.number),
@@ -67,15 +98,19 @@ Section winding_section(const workshop::BuildPlan& p, const model::BuiltDesign& 
            workshop::diameter_unit(p.nearest, p.tubing),
            workshop::diameter_decimals(p.nearest.diameter), p.nearest.diameter},
           {"pitch", "Pitch", "mm per turn", 3, p.pitch},
+          {"gap", "Gap between turns", "mm, the pitch less the wire", 3, p.gap},
           {"wire-to-pitch", "Wire diameter to pitch", "0.66 designed, 0.6 to 0.72 not critical", 3,
            p.wire_to_pitch},
           {"winding-length", "Winding length at 0.66 ratio",
            "mm; coil " + display::format_real(d.CL, 0, 0) + " mm: " + fit, 1, p.winding_length},
           {"former-dia", "Former outer diameter", "mm, coil diameter less one wire", 2, p.former},
           {"winding-wire", "Wire in the winding", "metres", 2, p.winding_wire},
+          {"spare-wire", "Spare wire",
+           "metres, for " + std::to_string(workshop::kSpareTurns) + " turns added on the bench", 2,
+           p.spare_wire},
           {"wire-to-buy", "Wire to buy",
-           "metres, with two leads of " + display::format_real(p.lead, 0, 0) + " mm", 2,
-           p.wire_to_buy},
+           "metres, with two leads of " + display::format_real(p.lead, 0, 0) + " mm and the spare",
+           2, p.wire_to_buy},
       }};
 }
 
@@ -101,11 +136,57 @@ Section antenna_section(const workshop::BuildPlan& p, const model::BuiltDesign& 
               {"built-feed-r", "Feedpoint resistance there", "ohms", 2, p.feed_r},
               {"built-efficiency", "Radiating efficiency there", "percent", 2, p.efficiency},
               {"khz-per-turn", "Resonance shift per turn", at, 1, p.khz_per_turn},
-              {"expected-shift", "Shift the model's bias suggests",
-               "kHz, as NEC-2 finds with uniform conductors", 0, p.expected_shift},
-              {"expected-turns", "Turns to add against it", "turns (negative: remove)", 1,
-               p.expected_turns},
+              {"bandwidth-2to1", "Matched 2:1 bandwidth", "kHz, through the L-network below", 1,
+               p.bandwidth},
           }};
+}
+
+Section trimming_section(const workshop::BuildPlan& p) {
+  const std::string source =
+      p.bias.from_nec ? "NEC-2 on this design" : "NEC-2 cross-checks on record";
+  return {
+      "Trimming to expect, from the coil as wound",
+      {
+          {"bias-low", "Model's bias, low end", "percent of the resonance, " + source, 1,
+           p.bias.low * 100},
+          {"bias-high", "Model's bias, high end", "percent", 1, p.bias.high * 100},
+          {"expected-resonance-low", "Resonance to expect, low end", "MHz, the antenna as wound", 4,
+           p.expected_low},
+          {"expected-resonance-high", "Resonance to expect, high end", "MHz", 4, p.expected_high},
+          {"turns-to-add-low", "Turns to add, low end", "turns (negative: remove)", 1, p.turns_low},
+          {"turns-to-add-high", "Turns to add, high end", "turns", 1, p.turns_high},
+          {"top-change-low", "Or change the top, low end", "mm (negative: cut), the turns as wound",
+           0, p.top_low},
+          {"top-change-high", "Or change the top, high end", "mm", 0, p.top_high},
+      }};
+}
+
+// One component of the network: an inductor's uH or a capacitor's pF, the
+// row of the part it is not left out of the table.
+void element_rows(std::vector<Figure>& rows, const std::string& side, const model::Element& e,
+                  const std::string& where) {
+  const bool capacitor = e.part == model::Part::capacitor;
+  const std::string name = side == "series" ? "Series " : "Shunt ";
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Figure uh{"match-" + side + "-uh", name + "inductor", "uH, " + where, 3,
+            e.part == model::Part::inductor ? e.value : nan};
+  Figure pf{"match-" + side + "-pf", name + "capacitor", "pF, " + where, 1,
+            capacitor ? e.value : nan};
+  uh.applies = !capacitor;
+  pf.applies = capacitor;
+  rows.push_back(uh);
+  rows.push_back(pf);
+}
+
+Section match_section(const workshop::BuildPlan& p) {
+  const bool series_first = p.network.layout == model::Layout::series_on_antenna_side;
+  const std::string z0 = display::format_real(model::kDefaultZ0, 0, 0);
+  Section s{"Match to " + z0 + " ohms at the design frequency, an L-network", {}};
+  element_rows(s.rows, "series", p.network.series,
+               series_first ? "from the feedpoint to the feeder's end" : "on to the feeder");
+  element_rows(s.rows, "shunt", p.network.shunt,
+               series_first ? "across the " + z0 + "-ohm feeder's end" : "across the feedpoint");
+  return s;
 }
 
 Section power_section(const workshop::BuildPlan& p) {
@@ -113,16 +194,16 @@ Section power_section(const workshop::BuildPlan& p) {
           {
               {"power", "Power at feedpoint", "watts", 0, p.power},
               {"coil-voltage", "Voltage across coil", "volts RMS", 0, p.coil_voltage},
-              {"coil-voltage-peak", "Peak voltage across coil", "volts at that power as PEP", 0,
-               p.coil_peak},
+              {"coil-voltage-peak", "Peak voltage across coil",
+               "volts at that power, CW or PEP alike", 0, p.coil_peak},
               {"volts-per-turn", "Peak voltage per turn", "volts", 1, p.volts_per_turn},
               {"in-coil", "Power dissipated in coil", "watts", 1, p.coil_loss},
           }};
 }
 
 std::vector<Section> build_sections(const workshop::BuildPlan& p, const model::BuiltDesign& d) {
-  std::vector<Section> sections = {winding_section(p, d), next_section(p), antenna_section(p, d),
-                                   power_section(p)};
+  std::vector<Section> sections = {winding_section(p, d), next_section(p),  antenna_section(p, d),
+                                   trimming_section(p),   match_section(p), power_section(p)};
   if (!p.cuts.empty()) sections.insert(sections.begin(), conductor_section(p, d));
   return sections;
 }
@@ -174,9 +255,11 @@ std::string build_json(const std::vector<Section>& sections, const workshop::Bui
   nlohmann::ordered_json b = nlohmann::ordered_json::object();
   b["wire-system"] = std::string(workshop::wire_system_name(system));
   b["wire"] = wire_name(p.nearest);
+  b["insulation"] = insulation(p.nearest);
   b["tubing"] = p.tubing;
   b["beyond-table"] = p.beyond_table;
   b["next-wire"] = wire_name(p.next);
+  b["next-insulation"] = insulation(p.next);
   b["fits-at-ratio"] = std::isnan(p.winding_length)
                            ? nlohmann::ordered_json(nullptr)
                            : nlohmann::ordered_json(p.winding_length <= d.CL);
@@ -185,6 +268,8 @@ std::string build_json(const std::vector<Section>& sections, const workshop::Bui
     for (const Figure& f : s.rows) b[f.key] = json_number(f.value);
   }
   b["lead"] = json_number(p.lead);
+  b["bias-from"] = p.bias.from_nec ? "nec" : "record";
+  b["match-layout"] = match_layout(p);
   b["advice"] = p.advice;
   b["warnings"] = p.warnings;
   for (const BuildSection& s : extra) {

@@ -4,9 +4,14 @@
 // lines.
 #include "cli/build_sheet.h"
 
+#include <charconv>
 #include <cmath>
+#include <ctime>
 
+#include "base/message.h"
+#include "base/refusal.h"
 #include "display/real_format.h"
+#include "model/bandwidth.h"
 
 namespace cli {
 namespace {
@@ -28,11 +33,14 @@ std::vector<pictures::BuildFigure> winding_figures(const workshop::BuildPlan& p,
       {p.tubing ? "Tube" : "Wire",
        fixed(p.nearest.diameter, workshop::diameter_decimals(p.nearest.diameter)),
        workshop::diameter_unit(p.nearest, p.tubing)},
-      {"Pitch", fixed(p.pitch, 3), "mm per turn; wire to pitch " + fixed(p.wire_to_pitch, 3)},
+      {"Pitch", fixed(p.pitch, 3),
+       "mm per turn; gap " + fixed(p.gap, 3) + " mm; wire to pitch " + fixed(p.wire_to_pitch, 3)},
       {"Winding length at 0.66 ratio", fixed(p.winding_length, 1),
        "mm; coil " + fixed(d.CL, 0) + " mm: " + fit},
       {"Former outer diameter", fixed(p.former, 2), "mm"},
-      {"Wire to buy", fixed(p.wire_to_buy, 2), "m, with two leads of " + fixed(p.lead, 0) + " mm"},
+      {"Wire to buy", fixed(p.wire_to_buy, 2),
+       "m, with two leads of " + fixed(p.lead, 0) + " mm and " + fixed(p.spare_wire, 2) +
+           " m for " + std::to_string(workshop::kSpareTurns) + " turns more"},
       {"Other size on the same former",
        fixed(p.next.diameter, workshop::diameter_decimals(p.next.diameter)),
        workshop::diameter_unit(p.next, p.tubing) + ": " + fixed(p.next.turns, 0) + " turns (" +
@@ -40,18 +48,50 @@ std::vector<pictures::BuildFigure> winding_figures(const workshop::BuildPlan& p,
   };
 }
 
+std::string signed_range(double low, double high, int decimals) {
+  const std::string a = signed_fixed(low, decimals), b = signed_fixed(high, decimals);
+  return a == b ? a : a + " to " + b;
+}
+
 std::vector<pictures::BuildFigure> antenna_figures(const workshop::BuildPlan& p,
                                                    const model::BuiltDesign& d) {
+  const std::string source =
+      p.bias.from_nec ? "NEC-2 on this design" : "NEC-2 cross-checks on record";
+  const std::string expected = p.expected_low == p.expected_high
+                                   ? fixed(p.expected_low, 3)
+                                   : fixed(p.expected_low, 3) + " to " + fixed(p.expected_high, 3);
   return {
       {"Resonance with this coil (model)", fixed(p.resonance, 4),
-       "MHz, " + signed_fixed(p.shift, 1) + " kHz from the design"},
-      {"Feedpoint resistance there", fixed(p.feed_r, 2),
-       "ohms; radiating efficiency " + fixed(p.efficiency, 2) + " %"},
+       "MHz, " + signed_fixed(p.shift, 1) + " kHz from the design; " + fixed(p.feed_r, 2) +
+           " ohms, " + fixed(p.efficiency, 2) + " % there"},
       {"Resonance shift per turn added", fixed(p.khz_per_turn, 1),
-       "kHz at " + fixed(d.F, 3) + " MHz"},
-      {"Expected from the model's bias", fixed(p.expected_shift, 0),
-       "kHz: about " + fixed(std::fabs(p.expected_turns), 1) + " turns to remove"},
+       "kHz at " + fixed(d.F, 3) + " MHz; matched 2:1 bandwidth " + fixed(p.bandwidth, 1) + " kHz"},
+      {"Model's bias", signed_range(p.bias.low * 100, p.bias.high * 100, 1),
+       "% (" + source + "): the antenna at " + expected + " MHz as wound"},
   };
+}
+
+// "0.540 uH" or "629.0 pF": a component's value.
+std::string element_text(const model::Element& e) {
+  if (e.part == model::Part::capacitor) return fixed(e.value, 1) + " pF";
+  return fixed(e.part == model::Part::inductor ? e.value : NAN, 3) + " uH";
+}
+
+// The L-network at 50 ohms, its element on the antenna's side first.
+pictures::BuildFigure match_figure(const workshop::BuildPlan& p) {
+  const std::string z0 = fixed(model::kDefaultZ0, 0);
+  const bool series_first = p.network.layout == model::Layout::series_on_antenna_side;
+  const std::string series = element_text(p.network.series);
+  const std::string shunt = element_text(p.network.shunt);
+  const auto split = [](const std::string& value) {
+    const std::size_t blank = value.find(' ');
+    return std::pair{value.substr(0, blank), value.substr(blank + 1)};
+  };
+  const auto [first, unit] = split(series_first ? series : shunt);
+  const std::string rest =
+      series_first ? " in series at the feedpoint; " + shunt + " across the feeder's end"
+                   : " across the feedpoint; " + series + " in series to the feeder";
+  return {"Match to " + z0 + " ohms, L-network", first, unit + rest};
 }
 
 // The sections to cut, one line for each conductor, and the hat.
@@ -94,9 +134,34 @@ pictures::BuildSheet build_sheet_of(const workshop::BuildPlan& plan, const model
   sheet.figures = conductor_figures(plan, d);
   for (auto& f : winding_figures(plan, d)) sheet.figures.push_back(std::move(f));
   for (auto& f : antenna_figures(plan, d)) sheet.figures.push_back(std::move(f));
+  sheet.figures.push_back(match_figure(plan));
   sheet.warnings = plan.advice;
   sheet.warnings.insert(sheet.warnings.end(), plan.warnings.begin(), plan.warnings.end());
   return sheet;
+}
+
+std::string sheet_date(const char* source_date_epoch, std::time_t now) {
+  std::time_t at = now;
+  if (source_date_epoch != nullptr) {
+    const std::string_view text = source_date_epoch;
+    long long seconds = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || seconds < 0 ||
+        seconds > kLatestEpoch) {
+      throw base::Refusal("SOURCE_DATE_EPOCH", text,
+                          "is not a count of seconds since 1970-01-01 UTC up to the year 9999");
+    }
+    at = static_cast<std::time_t>(seconds);
+  }
+  std::tm utc{};
+  if (gmtime_r(&at, &utc) == nullptr) return "---";
+  char out[16];
+  if (std::strftime(out, sizeof out, "%Y-%m-%d", &utc) == 0) return "---";
+  return out;
+}
+
+std::string sheet_footer(const std::string& date) {
+  return "Made by " + std::string(base::name_and_version()) + " on " + date + " (UTC)";
 }
 
 }  // namespace cli

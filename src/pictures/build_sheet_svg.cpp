@@ -1,11 +1,12 @@
-// The page in four parts, each at fixed millimetres: title (top), elevation
-// (left), coil detail (right), table of figures and warnings (bottom). The
-// two drawings each take the largest standard scale at which they fit their
-// part of the page.
+// The page in five parts, each at fixed millimetres: title (top), elevation
+// (left), coil detail and bench log under it (right), table of figures and
+// warnings (bottom), footer. The two drawings each take the largest
+// standard scale at which they fit their part of the page.
 #include "pictures/build_sheet_svg.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "display/real_format.h"
 #include "pictures/chart_axis.h"
@@ -25,14 +26,17 @@ constexpr std::string_view kCoilFill = "#b8b8b8";
 constexpr std::string_view kWire = "#6b3a10";
 
 // Elevation: the antenna's axis, the ground and the highest top.
-constexpr double kElevationAxis = 42, kGroundY = 185, kElevationTop = 48;
+constexpr double kElevationAxis = 42, kGroundY = 180, kElevationTop = 44;
 constexpr double kHeightDimensionX = 22, kElevationCalloutX = 62;
 // Detail: the coil's centre and the room it may take; conductor stubs.
-constexpr double kDetailX = 135, kDetailY = 105, kDetailHeight = 90, kDetailWidth = 30;
+constexpr double kDetailX = 135, kDetailY = 84, kDetailHeight = 60, kDetailWidth = 30;
 constexpr double kStub = 18;
 constexpr double kMinPitch = 0.5;  // closer turns are not all drawn
-// Table of figures.
-constexpr double kTableTop = 200, kTableBottom = 290, kRowPitch = 4.3, kRowFont = 3.1;
+// Bench log: its heading's baseline, the box's left edge and width, the rows.
+constexpr double kBenchTop = 150, kBenchLeft = 105, kBenchWidth = 95, kBenchRow = 5;
+// Table of figures, and the footer's baseline.
+constexpr double kTableTop = 200, kTableBottom = 284, kRowPitch = 4.3, kRowFont = 3.1;
+constexpr double kFooterY = 290, kFooterFont = 2.5;
 
 std::string metres(double m) {
   return display::format_real(m, 0, 3) + " m";
@@ -237,7 +241,32 @@ std::string coil_detail(const model::BuiltDesign& d) {
       {{kDetailX + lower_w / 2 + 0.3, bottom + kStub / 2},
        {"lower conductor", "dia. " + millimetres(d.DIA1)}},
   };
-  out += callout_column(callouts, length_x + 5, kTextFont, 45, 185);
+  out += callout_column(callouts, length_x + 5, kTextFont, 45, kBenchTop - 6);
+  return out;
+}
+
+// An empty table to write in at the bench: a heading row of
+// kBenchLogColumns, then kBenchLogRows ruled rows.
+std::string bench_log() {
+  std::string out = bold_text(kBenchLeft, kBenchTop, "Bench log", kHeadFont);
+  const double top = kBenchTop + 3, bottom = top + kBenchRow * (kBenchLogRows + 1);
+  const double columns = static_cast<double>(std::size(kBenchLogColumns));
+  const double width = kBenchWidth / columns;
+  out += svg_rect(kBenchLeft, top, kBenchWidth, bottom - top, "none", "#000000", 0.3)
+             .set("id", "bench-log")
+             .str();
+  double x = kBenchLeft;
+  for (std::string_view column : kBenchLogColumns) {
+    const double font = font_to_fit(column, kTextFont * 0.85, width - 1);
+    out += svg_text(x + width / 2, top + kBenchRow - 1.5, column, font, "middle").str();
+    if (x > kBenchLeft) out += svg_line(x, top, x, bottom, "#000000", 0.2).str();
+    x += width;
+  }
+  for (int i = 1; i <= kBenchLogRows; ++i) {
+    const double y = top + kBenchRow * i;
+    out +=
+        svg_line(kBenchLeft, y, kBenchLeft + kBenchWidth, y, "#000000", i == 1 ? 0.3 : 0.15).str();
+  }
   return out;
 }
 
@@ -276,7 +305,7 @@ std::string figure_table(const BuildSheet& sheet) {
   }
   if (sheet.warnings.empty()) return out;
   y += pitch * 0.5;
-  out += bold_text(kMargin, y, "Warnings", font);
+  out += bold_text(kMargin, y, "Trimming and warnings", font);
   for (const std::string& w : sheet.warnings) {
     y += pitch;
     const std::string line = "- " + w;
@@ -302,9 +331,16 @@ std::string render_build_sheet_svg(const model::BuiltDesign& d, const BuildSheet
   body += svg_line(kMargin, 25.5, kPageWidth - kMargin, 25.5, "#000000", 0.3).str();
   body += elevation(d, h);
   body += coil_detail(d);
+  body += bench_log();
   body +=
       svg_line(kMargin, kTableTop - 7, kPageWidth - kMargin, kTableTop - 7, "#000000", 0.3).str();
   body += figure_table(sheet);
+  if (!sheet.footer.empty()) {
+    body += svg_text(kMargin, kFooterY, sheet.footer,
+                     font_to_fit(sheet.footer, kFooterFont, kPageWidth - 2 * kMargin))
+                .set("id", "footer")
+                .str();
+  }
   return svg_document(kPageWidth, kPageHeight, kPageWidth, kPageHeight, title, body);
 }
 

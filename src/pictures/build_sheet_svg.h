@@ -4,11 +4,13 @@
 // the overall height dimensioned and the heights of the coil's bottom,
 // midpoint and top and of the top called out in metres; a detail of the coil
 // to a larger scale with its length and diameter dimensioned in millimetres
-// and the two conductors' diameters called out; then the build figures the
-// caller gives, as a table, and the warnings.
+// and the two conductors' diameters called out; under it an empty bench log
+// to write the measurements and the trimming in; then the build figures the
+// caller gives, as a table, the advice and warnings, and a footer line.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/built_design.h"
@@ -24,8 +26,14 @@ struct BuildFigure {
 struct BuildSheet {
   std::string title;  // heading; empty for "Build sheet: loaded vertical for F MHz"
   std::vector<BuildFigure> figures;
-  std::vector<std::string> warnings;  // one line each
+  std::vector<std::string> warnings;  // one line each: the advice, then the warnings
+  std::string footer;                 // at the foot of the page, such as the maker and date
 };
+
+// The bench log's columns, and its empty rows.
+inline constexpr std::string_view kBenchLogColumns[] = {"Frequency, MHz", "R, ohms", "X, ohms",
+                                                        "Turns changed", "Top changed, mm"};
+inline constexpr int kBenchLogRows = 6;
 
 // The SVG file for the calculated design `d` (HA, HC, L1, L2, CL, CD, DIA1,
 // DIA2 and F as calculate leaves them). Heights are drawn at one scale

@@ -68,7 +68,7 @@ TEST(BuildSheetSvg, DrawnToTheStatedScales) {
       {"worked example",
        testutil::kWorkedExample,
        0.5 * 2.9,
-       "scale 1:25",  // 1:20 would take 150 mm, more than the 137 mm there are
+       "scale 1:25",  // 1:20 would take 150 mm, more than the 136 mm there are
        "scale 1:2",
        {"3.000 m overall", "coil bottom 1.450 m", "coil midpoint 1.500 m", "coil top 1.550 m",
         "coil length 100.0 mm", "coil diameter 50.0 mm", "dia. 25.0 mm", "dia. 10.0 mm"}},
@@ -135,7 +135,7 @@ TEST(BuildSheetSvg, CarriesTheFiguresAndWarnings) {
   const XmlElement root = read_xml(render_build_sheet_svg(d, sheet));
   for (const char* t :
        {"Build sheet: loaded vertical for 7.000 MHz", "Turns to wind", "37", "turns", "mm <13 AWG>",
-        "Warnings", "- Voltage across the coil: 3385 V RMS & 4787 V peak",
+        "Trimming and warnings", "- Voltage across the coil: 3385 V RMS & 4787 V peak",
         "height 3.00 m, lower-dia 25.0 mm, upper-dia 10.0 mm, coil-length 100 mm, "
         "coil-dia 50.0 mm, coil-height 50.0 %, ground 10.0 ohm, freq 7.00 MHz"}) {
     EXPECT_TRUE(has_text(root, t)) << t;
@@ -144,7 +144,50 @@ TEST(BuildSheetSvg, CarriesTheFiguresAndWarnings) {
   sheet.warnings.clear();
   const XmlElement titled = read_xml(render_build_sheet_svg(d, sheet));
   EXPECT_TRUE(has_text(titled, "Coil for 40 m"));
-  EXPECT_FALSE(has_text(titled, "Warnings"));
+  EXPECT_FALSE(has_text(titled, "Trimming and warnings"));
+}
+
+// The bench log: the five columns a builder fills in, six empty rows ruled
+// across the box, nothing else drawn inside it; the footer when given.
+TEST(BuildSheetSvg, BenchLogAndFooter) {
+  for (const model::Inputs& in :
+       {testutil::kWorkedExample, model::Inputs{20, 40, 20, 150, 75, 30, 25, 1.8},
+        model::Inputs{6, 100, 20, 40, 50, 20, 10, 3.6}}) {
+    SCOPED_TRACE(in.HA);
+    const model::Design d = model::design_for(in);
+    BuildSheet sheet;
+    sheet.footer = "Made by quendral-calc 1.0.0 on 2023-11-14 (UTC)";
+    const XmlElement root = read_xml(render_build_sheet_svg(d, sheet));
+    const XmlElement& box = by_id(root, "bench-log");
+    const double left = number(box, "x"), top = number(box, "y");
+    const double right = left + number(box, "width"), bottom = top + number(box, "height");
+    EXPECT_GE(left, 10);
+    EXPECT_LE(right, 200 + 0.01);
+    std::vector<std::string> inside;
+    int rows = 0;
+    for_each_element(root, [&](const XmlElement& e) {
+      if (e.name == "text" && e.attribute("transform") == nullptr) {
+        const double x = number(e, "x"), y = number(e, "y");
+        if (x > left && x < right && y > top && y < bottom) inside.push_back(e.text);
+      }
+      if (e.name == "line" && number(e, "y1") == number(e, "y2") && number(e, "x1") == left &&
+          number(e, "x2") == right && number(e, "y1") > top && number(e, "y1") < bottom) {
+        ++rows;
+      }
+      // Nothing else reaches into the box: the coil detail ends above it.
+      if (e.name == "rect" && e.attribute("id") != nullptr && *e.attribute("id") == "detail-coil") {
+        EXPECT_LT(number(e, "y") + number(e, "height"), top);
+      }
+    });
+    const std::vector<std::string> columns = {"Frequency, MHz", "R, ohms", "X, ohms",
+                                              "Turns changed", "Top changed, mm"};
+    EXPECT_EQ(inside, columns);
+    EXPECT_EQ(rows, 6);  // six empty rows: a rule under the headings, one between each two
+    EXPECT_EQ(by_id(root, "footer").text, sheet.footer);
+  }
+  const XmlElement bare =
+      read_xml(render_build_sheet_svg(model::design_for(testutil::kWorkedExample), {}));
+  EXPECT_THROW(by_id(bare, "footer"), std::runtime_error);
 }
 
 TEST(BuildSheetSvg, ManyLinesStayOnThePage) {

@@ -2,7 +2,10 @@
 // diameter, so the former is that diameter less one wire. The other size on
 // the same former makes a coil of another diameter, which the design
 // calculation redesigns for its turns. The antenna with the wound coil is
-// the fixed-coil evaluation of the design with those turns and that wire.
+// the fixed-coil evaluation of the design with those turns and that wire,
+// and the trimming to expect starts from its resonance: the model's bias
+// moves that, and the turns or top change that bring the antenna back to
+// the design frequency come from the fixed-coil model's own inverses.
 #include "workshop/build_plan.h"
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include "model/design.h"
 #include "model/fixed_coil.h"
 #include "model/power.h"
+#include "model/response.h"
 
 namespace workshop {
 namespace {
@@ -27,8 +31,16 @@ double whole_turns(double N) {
   return std::fmax(1, std::round(N));
 }
 
-Winding winding_of(const WireSize* wire, double N) {
-  return {wire, wire != nullptr ? wire->diameter : kUndefined, whole_turns(N)};
+// Whether a wire of `system` is sold enamelled: AWG magnet wire, and the
+// metric winding wire up to kEnamelledMetricUpTo; tube is bare.
+bool enamelled(const WireSize* wire, WireSystem system, bool tubing) {
+  if (wire == nullptr || tubing) return false;
+  return system == WireSystem::kAwg || wire->diameter <= kEnamelledMetricUpTo;
+}
+
+Winding winding_of(const WireSize* wire, double N, WireSystem system, bool tubing) {
+  return {wire, wire != nullptr ? wire->diameter : kUndefined, whole_turns(N),
+          enamelled(wire, system, tubing)};
 }
 
 // The design redone with coil diameter `cd` (mm), nothing else changed: the
@@ -50,32 +62,21 @@ std::string fixed(double value, int decimals) {
   return display::format_real(value, 0, decimals);
 }
 
-// The diameters of the antenna's conductors, base to top.
-std::vector<double> diameters(const model::BuiltDesign& d) {
-  std::vector<double> out;
-  for (const bool upper : {false, true}) {
-    const model::SectionList& list = upper ? d.build.upper : d.build.lower;
-    if (list.uniform()) out.push_back(upper ? d.DIA2 : d.DIA1);
-    for (int i = 0; i < list.count; ++i) out.push_back(list.at[static_cast<std::size_t>(i)].DIA);
-  }
-  return out;
-}
-
 void lay_out_conductors(BuildPlan& p, const model::BuiltDesign& d) {
-  const std::vector<double> dias = diameters(d);
-  p.uniform = std::all_of(dias.begin(), dias.end(), [&](double x) { return x == dias.front(); });
+  p.uniform = conductor_diameters(d).size() == 1;
   p.spoke_cut = p.ring = p.hat_wire = kUndefined;
   const model::AntennaBuild& b = d.build;
-  const bool sectioned = !b.lower.uniform() || !b.upper.uniform();
-  if (!sectioned && !b.hat.present()) return;
+  if (!std::isfinite(d.L1) || !std::isfinite(d.L2)) return;
   for (const bool upper : {false, true}) {
     const model::SectionList& list = upper ? b.upper : b.lower;
+    if (list.uniform()) {
+      p.cuts.push_back({upper, 1, upper ? d.DIA2 : d.DIA1, upper ? d.L2 : d.L1});
+      continue;
+    }
     const auto& len = upper ? d.built.upper_len : d.built.lower_len;
-    const int count = list.uniform() ? 1 : list.count;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < list.count; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      const double dia = list.uniform() ? (upper ? d.DIA2 : d.DIA1) : list.at[k].DIA;
-      p.cuts.push_back({upper, i + 1, dia, len[k]});
+      p.cuts.push_back({upper, i + 1, list.at[k].DIA, len[k]});
     }
   }
   if (!b.hat.present()) return;
@@ -88,23 +89,56 @@ void lay_out_conductors(BuildPlan& p, const model::BuiltDesign& d) {
 void lay_out_winding(BuildPlan& p, const model::BuiltDesign& d) {
   const double dia = p.nearest.diameter, turns = p.nearest.turns;
   p.pitch = d.CL / turns;
+  p.gap = p.pitch - dia;
   p.wire_to_pitch = dia / p.pitch;
   p.winding_length = turns * dia / model::RATIO;
   p.former = d.CD - dia;
-  const double around = std::numbers::pi * d.CD;
-  p.winding_wire = turns * std::hypot(around, p.pitch) / 1000;
-  p.wire_to_buy = p.winding_wire + 2 * p.lead / 1000;
+  const double turn = std::hypot(std::numbers::pi * d.CD, p.pitch) / 1000;
+  p.winding_wire = turns * turn;
+  p.spare_wire = kSpareTurns * turn;
+  p.wire_to_buy = p.winding_wire + 2 * p.lead / 1000 + p.spare_wire;
 }
 
-void redesign_for_next(BuildPlan& p, const model::BuiltDesign& d, const NearestSizes& sizes) {
-  p.next = winding_of(sizes.next, kUndefined);
+void redesign_for_next(BuildPlan& p, const model::BuiltDesign& d, const NearestSizes& sizes,
+                       WireSystem system) {
+  p.next = winding_of(sizes.next, kUndefined, system, p.tubing);
   p.next_coil_dia = p.former + p.next.diameter;
   p.next_turns_exact =
       std::isfinite(p.next_coil_dia) ? with_coil_dia(d, p.next_coil_dia).N : kUndefined;
   p.next.turns = whole_turns(p.next_turns_exact);
 }
 
-void evaluate_built(BuildPlan& p, const model::BuiltDesign& d) {
+// The design with the frequency the resonance searches aim at set to f.
+model::BuiltDesign aimed_at(model::BuiltDesign d, double f) {
+  d.F = f;
+  return d;
+}
+
+// The trimming from the coil as wound: at bias b the antenna resonates at
+// (1 + b) times the model's resonance, so the model must resonate at
+// F / (1 + b) for the antenna to resonate at F.
+void expect_trimming(BuildPlan& p, const model::BuiltDesign& d, const model::FixedCoil& coil,
+                     const TrimBias& bias) {
+  p.bias = bias;
+  const auto ends = [&](double b, double& expected, double& turns, double& top) {
+    expected = p.resonance * (1 + b);
+    const double aim = d.F / (1 + b);
+    turns = model::turns_resonant_at(d, aim) - p.nearest.turns;
+    top = model::top_change_for_resonance(aimed_at(d, aim), coil) * 1000;
+  };
+  ends(bias.low, p.expected_low, p.turns_low, p.top_low);
+  ends(bias.high, p.expected_high, p.turns_high, p.top_high);
+}
+
+void match_at_50(BuildPlan& p, const model::BuiltDesign& d) {
+  const model::Match m = model::match_design(d, model::kDefaultZ0);
+  p.match_kind = m.kind;
+  p.network = m.separate.network;
+  p.bandwidth =
+      model::width_khz(model::response_summary(d, m.separate, model::kDefaultZ0).bands[1]);
+}
+
+void evaluate_built(BuildPlan& p, const model::BuiltDesign& d, const BuildOptions& options) {
   const model::FixedCoil coil = model::rewound_coil(d, p.nearest.turns, p.nearest.diameter);
   p.built_fself = coil.FSELF;
   p.resonance = model::resonance(d, coil);
@@ -113,8 +147,8 @@ void evaluate_built(BuildPlan& p, const model::BuiltDesign& d) {
   p.feed_r = at.RT;
   p.efficiency = at.EFF1 * 100;
   p.khz_per_turn = model::resonance_khz_per_turn(d);
-  p.expected_shift = kResonanceBias * d.F * 1000;
-  p.expected_turns = -p.expected_shift / p.khz_per_turn;
+  expect_trimming(p, d, coil, options.bias ? *options.bias : recorded_bias(d));
+  match_at_50(p, d);
 }
 
 void rate_power(BuildPlan& p, const model::BuiltDesign& d, double watts) {
@@ -126,32 +160,92 @@ void rate_power(BuildPlan& p, const model::BuiltDesign& d, double watts) {
   p.coil_loss = f.in_coil;
 }
 
-void write_advice(BuildPlan& p, const model::BuiltDesign& d) {
-  const std::string per_turn = fixed(std::fabs(p.khz_per_turn), 0) + " kHz";
-  p.advice.push_back("Wind " + fixed(p.nearest.turns, 0) +
-                     " turns for the design, then trim turns on the bench: the model asks for "
-                     "too large a coil.");
-  p.advice.push_back("NEC-2 cross-checks, one conductor diameter: about " +
-                     text(100 * kInductanceBias) + " % too much inductance, resonance about " +
-                     text(-100 * kResonanceBias) + " % low.");
-  if (!p.uniform) {
-    const std::vector<double> dias = diameters(d);
-    std::string steps;
-    for (double dia : dias) steps += (steps.empty() ? "" : ", ") + text(dia);
-    const bool two = dias.size() == 2;
-    p.advice.push_back(std::string("With the ") + (two ? "step" : "steps") +
-                       " in conductor diameter here (" +
-                       (two ? text(dias[0]) + " to " + text(dias[1]) : steps) +
-                       " mm) NEC-2 itself is unreliable: no better figure.");
+// "2.7 to 3.5", or one figure when both ends show alike.
+std::string range_text(double a, double b, int decimals) {
+  const std::string x = fixed(std::min(a, b), decimals), y = fixed(std::max(a, b), decimals);
+  return x == y ? x : x + " to " + y;
+}
+
+// "remove 2.7 to 3.5", "add 0.2 to 0.6" or "remove up to 0.9 or add up to
+// 0.4", of turns or mm of the top (then "cut" for "remove"): changes from
+// `low` to `high`, negative taking away.
+std::string change_text(double low, double high, int decimals, bool top) {
+  const std::string less = top ? "cut " : "remove ";
+  if (high <= 0) return less + range_text(-high, -low, decimals);
+  if (low >= 0) return "add " + range_text(low, high, decimals);
+  return less + "up to " + fixed(-low, decimals) + " or add up to " + fixed(high, decimals);
+}
+
+void advise_winding(BuildPlan& p, const model::BuiltDesign& d) {
+  const std::string where = std::isnan(p.shift)
+                                ? "the model finds no resonance with them"
+                                : "with them the model resonates at " + fixed(p.resonance, 4) +
+                                      " MHz, " + fixed(std::fabs(p.shift), 1) + " kHz " +
+                                      (p.shift < 0 ? "below " : "above ") + text(d.F) + " MHz";
+  p.advice.push_back("Wind " + fixed(p.nearest.turns, 0) + " turns (the design's " +
+                     fixed(p.design_turns, 2) + "): " + where + ".");
+}
+
+// "4.6 to 6.1 % below", "5.0 % below to 1.7 % above": the bias in words.
+std::string bias_text(const TrimBias& b) {
+  const auto side = [](double x) { return x < 0 ? " % below" : " % above"; };
+  if ((b.low < 0) == (b.high < 0)) {
+    return range_text(std::fabs(b.low * 100), std::fabs(b.high * 100), 1) + side(b.low);
   }
-  if (d.build.hat.present()) {
+  return fixed(-b.low * 100, 1) + side(b.low) + " to " + fixed(b.high * 100, 1) + side(b.high);
+}
+
+void advise_expectation(BuildPlan& p) {
+  p.advice.push_back("So expect " + range_text(p.expected_low, p.expected_high, 3) +
+                     " MHz with the coil as wound, " + bias_text(p.bias) + " the model's " +
+                     fixed(p.resonance, 4) + " MHz.");
+  if (std::isnan(p.turns_low) || std::isnan(p.turns_high)) {
+    p.advice.push_back("No coil of the design's wire near it brings that to the design frequency.");
+  } else if (std::fabs(p.turns_low) < 0.5 && std::fabs(p.turns_high) < 0.5) {
+    p.advice.push_back("That is within half a turn: keep the " + fixed(p.nearest.turns, 0) +
+                       " turns.");
+  } else {
+    p.advice.push_back("Be ready to " + change_text(p.turns_low, p.turns_high, 1, false) +
+                       " turns, about " + fixed(std::fabs(p.khz_per_turn), 0) + " kHz each.");
+  }
+}
+
+// Where a whole turn moves the resonance across more than the 2:1 band,
+// turns alone cannot set it in the band: the top section or a part of a
+// turn at the lead can.
+void advise_fine_trim(BuildPlan& p) {
+  const double step = std::fabs(p.khz_per_turn);
+  if (!std::isfinite(step) || !std::isfinite(p.bandwidth)) return;
+  const std::string moves = "A turn moves the resonance " + fixed(step, 0) + " kHz, ";
+  const std::string band = "the 2:1 bandwidth of " + fixed(p.bandwidth, 0) + " kHz";
+  if (step <= p.bandwidth) {
+    p.advice.push_back(moves + "within " + band + ": whole turns will set it in the band.");
+    return;
+  }
+  p.advice.push_back(moves + "more than " + band + ": a whole turn oversteps the band.");
+  const std::string top =
+      std::isnan(p.top_low) || std::isnan(p.top_high)
+          ? "the top section"
+          : "the top section (" + change_text(p.top_low, p.top_high, 0, true) + " mm)";
+  if (std::fabs(p.turns_low) < 1 && std::fabs(p.turns_high) < 1) {
+    p.advice.push_back("So trim " + top + " first, or unwind a fraction of a turn at the lead.");
+  } else {
     p.advice.push_back(
-        "With a hat NEC-2 cross-checks put the resonance 3.5 to 5 % low, the more the larger the "
-        "hat, and up to 2 % high with the coil right under the hat.");
+        "Change whole turns while the resonance stays short of the band, then finish at the top "
+        "or the lead.");
   }
-  p.advice.push_back(text(-100 * kResonanceBias) + " % low is " + fixed(-p.expected_shift, 0) +
-                     " kHz here: about " + fixed(std::fabs(p.expected_turns), 1) +
-                     " turns to remove at " + per_turn + " per turn.");
+}
+
+void write_advice(BuildPlan& p, const model::BuiltDesign& d) {
+  advise_winding(p, d);
+  p.advice.insert(p.advice.end(), p.bias.basis.begin(), p.bias.basis.end());
+  advise_expectation(p);
+  advise_fine_trim(p);
+  p.advice.push_back(
+      "That range is the model against NEC-2, for the antenna alone over a perfect ground.");
+  p.advice.push_back(
+      "On a vehicle the body's capacitance to ground adds feed reactance: a few more turns may be "
+      "needed.");
   p.advice.push_back(
       "Measure the resonance at the feedpoint, then: quendral-calc trim "
       "--measured-freq MHZ.");
@@ -213,22 +307,25 @@ void warn_about_antenna(BuildPlan& p, const model::BuiltDesign& d) {
                          text(d.F) + " MHz");
   }
   p.warnings.push_back("at " + text(p.power) + " W: " + fixed(p.coil_voltage, 0) +
-                       " V RMS across the coil, " + fixed(p.coil_peak, 0) + " V peak as PEP, " +
-                       fixed(p.volts_per_turn, 1) + " V per turn; " + fixed(p.coil_loss, 1) +
-                       " W heat in it");
+                       " V RMS across the coil, " + fixed(p.coil_peak, 0) +
+                       " V peak (CW or PEP), " + fixed(p.volts_per_turn, 1) + " V per turn; " +
+                       fixed(p.coil_loss, 1) + " W heat in it");
 }
 
 }  // namespace
 
 std::string diameter_unit(const Winding& w, bool tubing) {
-  const std::string label = w.wire != nullptr ? std::string(size_label(*w.wire)) : "---";
-  return (tubing ? "mm outer diameter, " : "mm, ") + label;
+  if (w.wire == nullptr) return tubing ? "mm outer diameter, ---" : "mm, ---";
+  return (tubing ? "mm outer diameter, " : "mm, ") + std::string(size_label(*w.wire)) +
+         (w.enamelled ? ", enamelled" : ", bare");
 }
 
 std::string winding_fit(const BuildPlan& p, const model::BuiltDesign& d) {
   if (!std::isfinite(p.winding_length)) return "---";
   if (p.winding_length <= d.CL) return "fits";
-  return p.wire_to_pitch < 1 ? "wound closer" : "does not fit";
+  return p.wire_to_pitch < 1
+             ? "a tighter pitch than the model's wire-to-pitch ratio of " + text(model::RATIO)
+             : "does not fit";
 }
 
 BuildPlan plan_build(const model::BuiltDesign& d, const BuildOptions& options) {
@@ -238,17 +335,14 @@ BuildPlan plan_build(const model::BuiltDesign& d, const BuildOptions& options) {
   const auto table = p.tubing ? tube_sizes(options.system) : wire_sizes(options.system);
   const NearestSizes sizes = nearest_sizes(table, d.WIREDIA);
   p.beyond_table = sizes.beyond;
-  p.nearest = winding_of(sizes.nearest, d.N);
+  p.nearest = winding_of(sizes.nearest, d.N, options.system, p.tubing);
   p.lead = options.lead;
   lay_out_conductors(p, d);
   lay_out_winding(p, d);
-  redesign_for_next(p, d, sizes);
-  evaluate_built(p, d);
+  redesign_for_next(p, d, sizes, options.system);
+  evaluate_built(p, d, options);
   rate_power(p, d, options.power);
-  if (std::isnan(d.N)) {  // nothing to build: the notes of the design say why
-    p.expected_shift = kUndefined;
-    return p;
-  }
+  if (std::isnan(d.N)) return p;  // nothing to build: the notes of the design say why
   write_advice(p, d);
   warn_about_wire(p, d, options.system);
   warn_about_winding(p, d);

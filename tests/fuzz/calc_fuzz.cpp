@@ -9,9 +9,10 @@
 //
 // Arguments that would reach outside the process are left out: any with a
 // '/' (a path of the machine), "output" or "svg" (--output and --svg write
-// files) and "check" (a NEC-2 engine run). A sweep makes its rows in the
-// calling thread (--jobs 1, appended; an input's own --jobs is left out):
-// worker threads would only make rows past the 1 MiB sink that stops it.
+// files), "check" and build's "--nec" (a NEC-2 engine run). A sweep makes
+// its rows in the calling thread (--jobs 1, appended; an input's own --jobs
+// is left out): worker threads would only make rows past the 1 MiB sink
+// that stops it.
 // Seeds for every command are in corpus/calc and its words in calc.dict
 // (-dict=tests/fuzz/calc.dict).
 //
@@ -66,7 +67,8 @@ FuzzCase split(const std::uint8_t* data, std::size_t size) {
 
 bool reaches_outside(const std::string& arg) {
   return arg.find('/') != std::string::npos || arg.find("output") != std::string::npos ||
-         arg.find("svg") != std::string::npos || arg == "check";
+         arg.find("svg") != std::string::npos || arg == "check" || arg == "--nec" ||
+         arg.rfind("--nec=", 0) == 0;
 }
 
 // An argument the harness sets itself.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "model/calculate.h"
@@ -29,26 +30,46 @@ TEST(CalcBuild, WorkedExampleTable) {
   const CalcRun run = run_calc(with_command("build", worked_args()));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
-  // By hand: 37 turns of 13 AWG (1.828 mm) in 100 mm, a helix on a 50 mm
-  // circle, 14 AWG on the same former needing 37.195 turns, the antenna
-  // resonant at 7.00902 MHz with 37 turns.
+  // By hand: 1.45 m of each conductor; 37 turns of 13 AWG (1.828 mm) in
+  // 100 mm, a helix on a 50 mm circle, two turns more 0.314 m; 14 AWG on
+  // the same former needing 37.195 turns, the antenna resonant at 7.00902
+  // MHz with 37 turns; 4.6 to 6.1 % lower, the stepped designs on record;
+  // 0.540 uH and 629.3 pF to 50 ohms.
   const char* expected[] = {
+      "Conductors to cut",
+      "                      Lower section 1   1.450  metres of 25.0 mm, from the base to the coil",
+      "                      Upper section 1   1.450  metres of 10.0 mm, from the coil to the top",
       "                  Whole turns to wind      37  turns",
-      "                        Standard wire   1.828  mm, 13 AWG",
+      "                        Standard wire   1.828  mm, 13 AWG, enamelled",
       "                                Pitch   2.703  mm per turn",
+      "                    Gap between turns   0.875  mm, the pitch less the wire",
       "               Wire diameter to pitch   0.676  0.66 designed, 0.6 to 0.72 not critical",
-      "         Winding length at 0.66 ratio   102.5  mm; coil 100 mm: wound closer",
+      "         Winding length at 0.66 ratio   102.5  mm; coil 100 mm: a tighter pitch than the "
+      "model's wire-to-pitch ratio of 0.66",
       "                Former outer diameter   48.17  mm, coil diameter less one wire",
-      "                          Wire to buy    6.01  metres, with two leads of 100 mm",
-      "                  Other standard wire   1.628  mm, 14 AWG",
+      "                           Spare wire    0.31  metres, for 2 turns added on the bench",
+      "                          Wire to buy    6.33  metres, with two leads of 100 mm and the "
+      "spare",
+      "                  Other standard wire   1.628  mm, 14 AWG, enamelled",
       "                  Turns for resonance   37.20  turns, as calculated",
       "                            Resonance  7.0090  MHz",
       "            From the design frequency     9.0  kHz",
       "             Resonance shift per turn  -180.3  kHz per turn added, at 7.000 MHz",
+      "                Model's bias, low end    -6.1  percent of the resonance, NEC-2 cross-checks "
+      "on record",
+      "               Model's bias, high end    -4.6  percent",
+      "         Resonance to expect, low end  6.5815  MHz, the antenna as wound",
+      "        Resonance to expect, high end  6.6866  MHz",
+      "                      Series inductor   0.540  uH, from the feedpoint to the feeder's end",
+      "                      Shunt capacitor   629.3  pF, across the 50-ohm feeder's end",
+      "             Peak voltage across coil    4787  volts at that power, CW or PEP alike",
+      "  Be ready to remove 1.7 to 2.3 turns, about 180 kHz each.",
       "                 Feedpoint resistance   17.15  ohms",
   };
   for (const char* line : expected) EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
-  EXPECT_NE(run.out.find("NEC-2 itself is unreliable"), std::string::npos);
+  EXPECT_NE(run.out.find("NEC-2 itself is uncertain at the step (25 to 10 mm)"), std::string::npos);
+  EXPECT_EQ(run.out.find("wound closer"), std::string::npos);
+  EXPECT_EQ(run.out.find("as PEP"), std::string::npos);
 }
 
 TEST(CalcBuild, WorkedExampleJsonAndCsv) {
@@ -57,13 +78,20 @@ TEST(CalcBuild, WorkedExampleJsonAndCsv) {
   const nlohmann::json& b = doc["build"];
   EXPECT_EQ(b["wire-system"], "metric");
   EXPECT_EQ(b["wire"], "1.80 mm");
+  EXPECT_EQ(b["insulation"], "enamelled");
   EXPECT_EQ(b["next-wire"], "1.60 mm");
   EXPECT_EQ(b["tubing"], false);
   EXPECT_EQ(b["fits-at-ratio"], false);  // 37 x 1.80 / 0.66 = 100.9 mm
   EXPECT_EQ(b["turns"], 37);
   EXPECT_DOUBLE_EQ(b["lead"].get<double>(), 101.6);
   EXPECT_NEAR(b["former-dia"].get<double>(), 48.2, 1e-12);
-  EXPECT_NEAR(b["wire-to-buy"].get<double>(), 5.812807 + 0.2032, 1e-6);
+  EXPECT_NEAR(b["wire-to-buy"].get<double>(), 5.812807 + 0.2032 + 2 * 5.812807 / 37, 1e-6);
+  EXPECT_NEAR(b["lower-section-1"].get<double>(), 1.45, 1e-12);
+  EXPECT_NEAR(b["upper-section-1"].get<double>(), 1.45, 1e-12);
+  EXPECT_EQ(b["bias-from"], "record");
+  EXPECT_EQ(b["match-layout"], "series-on-antenna-side");
+  EXPECT_TRUE(b["match-shunt-uh"].is_null());
+  EXPECT_NEAR(b["match-shunt-pf"].get<double>(), 629.32, 0.01);
   EXPECT_EQ(b["power"], 1500);
   // The coil's loss is its share RIN / RT of the power.
   EXPECT_NEAR(b["in-coil"].get<double>(), 1500 * 3.255959 / 17.150983, 1e-3);
@@ -88,7 +116,7 @@ TEST(CalcBuild, TubingIsNeverANegativeGauge) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(has_line(run.out,
                        "                        Standard tube   15.88  mm outer "
-                       "diameter, 5/8 in tube"))
+                       "diameter, 5/8 in tube, bare"))
       << run.out;
   EXPECT_NE(run.out.find("tubing: 14.29 mm is thicker than 8.25 mm"), std::string::npos);
   EXPECT_EQ(run.out.find("-1 AWG"), std::string::npos);
@@ -103,12 +131,46 @@ TEST(CalcBuild, SvgSheetRendersThroughRsvgConvert) {
   EXPECT_TRUE(has_line(run.out, "                  Whole turns to wind      37  turns"));
   const std::string sheet = slurp(svg.path());
   EXPECT_EQ(sheet.rfind("<?xml", 0), 0u) << sheet.substr(0, 80);
-  EXPECT_NE(sheet.find("13 AWG"), std::string::npos);
-  EXPECT_NE(sheet.find("NEC-2 itself is unreliable"), std::string::npos);
+  EXPECT_NE(sheet.find("13 AWG, enamelled"), std::string::npos);
+  EXPECT_NE(sheet.find("NEC-2 itself is uncertain"), std::string::npos);
+  EXPECT_NE(sheet.find("Bench log"), std::string::npos);
+  EXPECT_NE(sheet.find("Match to 50 ohms, L-network"), std::string::npos);
   const CalcRun render = run_program(rsvg, {"-o", png.path(), svg.path()});
   EXPECT_EQ(render.exit_code, 0) << render.err;
   EXPECT_EQ(render.err, "");
   EXPECT_EQ(slurp(png.path()).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// The sheet's date is SOURCE_DATE_EPOCH's when it is set, so that two
+// sheets made with it are the same to the byte; a malformed one is refused
+// when a sheet is made, and not read otherwise.
+TEST(CalcBuild, SvgSheetIsDatedAndReproducible) {
+  const TempFile a(""), b("");
+  for (const TempFile* file : {&a, &b}) {
+    const CalcRun run = run_calc(with_command("build", worked_args({"--svg", file->path()})),
+                                 {"SOURCE_DATE_EPOCH=1700000000"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+  }
+  const std::string sheet = slurp(a.path());
+  EXPECT_NE(sheet.find(" on 2023-11-14 (UTC)</text>"), std::string::npos);
+  EXPECT_NE(sheet.find("quendral-calc 1."), std::string::npos);
+  EXPECT_EQ(sheet, slurp(b.path()));
+  expect_usage_error(run_calc(with_command("build", worked_args({"--svg", a.path()})),
+                              {"SOURCE_DATE_EPOCH=yesterday"}),
+                     "SOURCE_DATE_EPOCH: 'yesterday' is not a count of seconds");
+  EXPECT_EQ(slurp(a.path()), sheet);  // the earlier sheet stays
+  EXPECT_EQ(
+      run_calc(with_command("build", worked_args()), {"SOURCE_DATE_EPOCH=yesterday"}).exit_code, 0);
+  // Without it, today's date in UTC.
+  const CalcRun today =
+      run_calc(with_command("build", worked_args({"--svg", a.path()})), {"SOURCE_DATE_EPOCH="});
+  EXPECT_EQ(today.exit_code, 0) << today.err;
+  char date[16];
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
+  EXPECT_NE(slurp(a.path()).find(std::string(" on ") + date + " (UTC)"), std::string::npos);
 }
 
 TEST(CalcBuild, Errors) {

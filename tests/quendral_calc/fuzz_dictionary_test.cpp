@@ -1,9 +1,9 @@
 // The calc fuzz target reaches every command: its dictionary names every
 // command and every option that quendral-calc's --help lists, and its
 // corpus has a seed for every command, so that a command or option added
-// later is fuzzed from the start. What the harness refuses (check, whose
-// engine runs outside the process, and the options that name files) is left
-// out of both.
+// later is fuzzed from the start. What the harness refuses (check and
+// build --nec, whose engine runs outside the process, and the options that
+// name files) is left out of both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +15,8 @@
 namespace testutil {
 namespace {
 
-const std::set<std::string> kRefusedByTheHarness = {"check", "--svg", "--output", "--nec2c",
-                                                    "--jobs"};
+const std::set<std::string> kRefusedByTheHarness = {"check",   "--svg",  "--output",
+                                                    "--nec2c", "--jobs", "--nec"};
 
 // The commands of the top-level --help, from its "Subcommands:" list.
 std::vector<std::string> commands() {
