@@ -45,6 +45,21 @@ inline constexpr std::size_t kShownWarningKinds = 4;
 // texts, then "NEC-2 reports N more lines of other kinds" for the rest.
 std::vector<std::string> warning_notes(const nec::WarningTally& warnings);
 
+// The share of the coil reactance's spread over the coil's representations
+// below which the spreads of the radiation resistance and the bandwidth
+// count as firm in the verdict.
+inline constexpr double kFirmShare = 0.5;
+
+// The verdict on study `s` of design `d`, in sentences: how far the
+// radiation resistance, the 2:1 bandwidth and the coil reactance move
+// between the coil's representations (nec::reactance_spread and the
+// others), which of them to trust (the first two when each moves by less
+// than kFirmShare of the coil reactance's spread), where the model's coil
+// reactance lies against NEC-2's range, and what a builder does: wind the
+// coil to the model and trim it. One sentence when NEC-2 finds no
+// resonance, two when no other representation could be tuned.
+std::vector<std::string> check_verdict(const model::BuiltDesign& d, const nec::NecStudy& s);
+
 // `s` compared with `d` in `form`; `engine` names the engine in the table.
 std::string check_output(Form form, const model::BuiltDesign& d, const nec::NecStudy& s,
                          const std::string& engine);
