@@ -55,8 +55,9 @@ std::string nec_help() {
          base::note_text(nec::kLongestRadial) + " wavelength) of " +
          base::note_text(nec::kRadialWireDia) +
          " mm copper wire, evenly around the base, HEIGHT above the ground (default the "
-         "shortest segment NEC-2's rules allow at the hub: 0.001 wavelength, or more for a "
-         "thick conductor; no less). The antenna stands on their hub, raised by HEIGHT, fed "
+         "shortest segment NEC-2's rules allow at the hub, 0.001 wavelength or more for a "
+         "thick conductor, up to the next 0.1 mm; no less). The antenna stands on their hub, "
+         "raised by HEIGHT, fed "
          "between the hub and its base, and a short vertical wire joins the hub to the ground. "
          "NEC-2 cannot model buried radials, nor wires lying on the ground: radials on or in "
          "the ground are modelled this little above it. Without radials the base would meet the "
