@@ -2,7 +2,9 @@
 // forms: a table (caption right-aligned in 37 columns, then the model's
 // value, NEC-2's and the difference, each in 8 columns after a blank, then
 // the unit), a CSV row per quantity, and JSON beside the design's "inputs"
-// and "results"; and the notes on what the engine reported.
+// and "results": the quantities, the refinements, the coil's
+// representations with their spreads, and the verdict on what to trust;
+// and the notes on what the engine reported.
 #pragma once
 
 #include <cstddef>
