@@ -21,14 +21,21 @@ std::string check_help() {
          "Tuned: the coil reactance that makes NEC-2 resonant at --freq (the coil's loss kept), "
          "the inductance and turns the model winds for it, the radiation resistance (NEC-2's "
          "feed resistance without coil and conductor loss), the feed resistance with them, the "
-         "efficiency and dB against the quarter-wave vertical. Also the frequency where NEC-2 "
-         "with the model's own coil is resonant.\n"
+         "efficiency and dB against the quarter-wave vertical, the antenna's Q (from NEC-2's feed "
+         "impedance at " +
+         base::note_text(nec::kQStep * 100) +
+         " % either side of --freq, the coil's load at each) and the 2:1 bandwidth it gives, "
+         "matched at --freq. Also the frequency where NEC-2 with the model's own coil is "
+         "resonant.\n"
          "Converged: the segments are halved, the coil's span too, while NEC-2's rules allow, "
          "until the tuned reactance changes by less than " +
          base::note_text(nec::kConverged * 100) +
          " %. The coil is a lumped load on a span whose radius is graded from the lower "
          "conductor's to the upper's; the lower conductor's, the upper conductor's and the "
-         "coil's own radius are reported beside it as part of NEC-2's uncertainty.\n"
+         "coil's own radius are each tuned and reported beside it as part of NEC-2's "
+         "uncertainty, with the spread of the coil reactance, the radiation resistance and the "
+         "bandwidth between them, and a verdict: which figures to trust, and how to wind the "
+         "coil.\n"
          "--json and --csv give the same figures at full precision.\n"
          "An engine that fails, writes more than any listing, gives figures no antenna has, or "
          "is still running after --timeout seconds (all runs together) is stopped with "

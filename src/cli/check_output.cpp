@@ -12,6 +12,7 @@
 #include "display/real_format.h"
 #include "display/text.h"
 #include "model/coil_impedance.h"
+#include "model/fixed_coil.h"
 
 namespace cli {
 namespace {
@@ -73,6 +74,13 @@ double from_chosen(const nec::RepresentationAnswer& r, const nec::NecStudy& s) {
   return (r.reactance - s.tuned.reactance) / s.tuned.reactance * 100;
 }
 
+// The chosen representation's answer, as the others'.
+nec::RepresentationAnswer chosen_answer(const nec::NecStudy& s) {
+  const bool tuned = !std::isnan(s.tuned.reactance);
+  return {nec::kChosenRadius, s.geometry.level, s.tuned.reactance,
+          tuned ? s.tuned.lossless.feed.real() : NAN, s.tuned.q};
+}
+
 std::string levels_table(const nec::NecStudy& s) {
   std::string out;
   for (const nec::LevelAnswer& a : s.levels) {
@@ -85,12 +93,37 @@ std::string levels_table(const nec::NecStudy& s) {
   return out;
 }
 
-std::string others_table(const nec::NecStudy& s) {
-  std::string out;
+// The representations' row of `r`: its coil reactance, how far that is
+// from the chosen's, its radiation resistance and its 2:1 bandwidth.
+std::string representation_row(const std::string& caption, const nec::RepresentationAnswer& r,
+                               const nec::NecStudy& s, double freq, bool chosen) {
+  const std::string diff =
+      chosen ? " " + std::string(kValueWidth, ' ') : value(from_chosen(r, s), 2);
+  return line(caption.substr(0, kCaptionWidth),
+              value(r.reactance, 2) + diff + value(r.radiation_r, 4) +
+                  value(nec::bandwidth_2_khz(freq, r.q), 1),
+              "");
+}
+
+std::string others_table(const model::BuiltDesign& d, const nec::NecStudy& s) {
+  const auto heading = [](const std::vector<std::string>& cells) {
+    std::string out;
+    for (const std::string& c : cells) out += " " + display::pad_left(c, kValueWidth);
+    return line("", out, "");
+  };
+  std::string out = heading({"Coil X", "Diff. %", "Rad. R", "2:1 BW"});
+  out += heading({"ohm", "", "ohm", "kHz"});
+  out += representation_row("the graded radius, chosen", chosen_answer(s), s, d.F, true);
   for (const nec::RepresentationAnswer& r : s.others) {
-    out += line(std::string(coil_radius_choice(r.radius).description).substr(0, kCaptionWidth),
-                value(r.reactance, 2) + value(from_chosen(r, s), 2), "ohm, % from the chosen");
+    out +=
+        representation_row(std::string(coil_radius_choice(r.radius).description), r, s, d.F, false);
   }
+  const nec::Spread x = nec::reactance_spread(s), rr = nec::radiation_spread(s),
+                    bw = nec::bandwidth_spread(s, d.F);
+  out += line("Spread, % of the chosen's",
+              value(x.width() * 100, 2) + " " + std::string(kValueWidth, ' ') +
+                  value(rr.width() * 100, 2) + value(bw.width() * 100, 1),
+              "");
   return out;
 }
 
@@ -113,8 +146,9 @@ std::string table(const model::BuiltDesign& d, const nec::NecStudy& s, const std
               " " + std::string(kValueWidth, ' ') + value(s.tuned.lossy.feed.imag(), 4), "ohm");
   out += "\nNEC-2's tuned coil reactance as the segments are halved:\n" + levels_table(s);
   out += status_sentence(s) + "\n";
-  out +=
-      "\nThe coil's other representations in NEC-2 (part of its uncertainty):\n" + others_table(s);
+  out += "\nThe coil's representations in NEC-2, each tuned (part of its uncertainty):\n" +
+         others_table(d, s) + "\n";
+  for (const std::string& sentence : check_verdict(d, s)) out += sentence + "\n";
   out += "\n" + design_table(d);
   return out;
 }
@@ -133,10 +167,19 @@ std::string csv(const model::BuiltDesign& d, const nec::NecStudy& s) {
   row("last-change", "%", NAN, s.last_change * 100, NAN);
   row("spread", "%", NAN, s.spread * 100, NAN);
   row("converged", "", NAN, s.converged ? 1 : 0, NAN);
+  const nec::RepresentationAnswer chosen = chosen_answer(s);
   for (const nec::RepresentationAnswer& r : s.others) {
-    row("coil-reactance-" + std::string(coil_radius_choice(r.radius).key), "ohm", NAN, r.reactance,
-        from_chosen(r, s));
+    const std::string key(coil_radius_choice(r.radius).key);
+    row("coil-reactance-" + key, "ohm", NAN, r.reactance, from_chosen(r, s));
+    const double bw = nec::bandwidth_2_khz(d.F, r.q);
+    row("radiation-r-" + key, "ohm", NAN, r.radiation_r,
+        (r.radiation_r / chosen.radiation_r - 1) * 100);
+    row("swr-2-bandwidth-" + key, "kHz", NAN, bw,
+        (bw / nec::bandwidth_2_khz(d.F, chosen.q) - 1) * 100);
   }
+  row("coil-reactance-spread", "%", NAN, nec::reactance_spread(s).width() * 100, NAN);
+  row("radiation-r-spread", "%", NAN, nec::radiation_spread(s).width() * 100, NAN);
+  row("swr-2-bandwidth-spread", "%", NAN, nec::bandwidth_spread(s, d.F).width() * 100, NAN);
   return out;
 }
 
@@ -178,6 +221,26 @@ nlohmann::ordered_json convergence_json(const nec::NecStudy& s) {
           {"levels", levels}};
 }
 
+nlohmann::ordered_json spread_json(const nec::Spread& spread) {
+  return {{"low-percent", json_number(spread.low * 100)},
+          {"high-percent", json_number(spread.high * 100)},
+          {"width-percent", json_number(spread.width() * 100)}};
+}
+
+nlohmann::ordered_json spreads_json(const model::BuiltDesign& d, const nec::NecStudy& s) {
+  return {{"coil-reactance", spread_json(nec::reactance_spread(s))},
+          {"radiation-r", spread_json(nec::radiation_spread(s))},
+          {"swr-2-bandwidth", spread_json(nec::bandwidth_spread(s, d.F))}};
+}
+
+nlohmann::ordered_json verdict_json(const model::BuiltDesign& d, const nec::NecStudy& s) {
+  std::string text;
+  for (const std::string& sentence : check_verdict(d, s)) {
+    text += (text.empty() ? "" : " ") + sentence;
+  }
+  return text;
+}
+
 std::string json(const model::BuiltDesign& d, const nec::NecStudy& s) {
   nlohmann::ordered_json model = nlohmann::ordered_json::object();
   nlohmann::ordered_json nec = nlohmann::ordered_json::object();
@@ -190,12 +253,17 @@ std::string json(const model::BuiltDesign& d, const nec::NecStudy& s) {
   nec["feed-x"] = json_number(s.tuned.lossy.feed.imag());
   nec["coil-load-r"] = json_number(s.tuned.load.real());
   nec["coil-load-x"] = json_number(s.tuned.load.imag());
+  nec["coil-loss-r"] = json_number(s.tuned.coil.RCOIL);
+  nec["coil-self-capacitance"] = json_number(s.tuned.coil.PF);
   nlohmann::ordered_json others = nlohmann::ordered_json::array();
   for (const nec::RepresentationAnswer& r : s.others) {
     others.push_back({{"coil-radius", coil_radius_choice(r.radius).key},
                       {"level", r.level},
                       {"coil-reactance", json_number(r.reactance)},
-                      {"difference-percent", json_number(from_chosen(r, s))}});
+                      {"difference-percent", json_number(from_chosen(r, s))},
+                      {"radiation-r", json_number(r.radiation_r)},
+                      {"antenna-q", json_number(r.q)},
+                      {"swr-2-bandwidth", json_number(nec::bandwidth_2_khz(d.F, r.q))}});
   }
   nlohmann::ordered_json doc = design_json(d);
   doc["check"] = {{"coil-radius", coil_radius_choice(nec::kChosenRadius).key},
@@ -204,6 +272,8 @@ std::string json(const model::BuiltDesign& d, const nec::NecStudy& s) {
                   {"difference", diff},
                   {"convergence", convergence_json(s)},
                   {"other-representations", others},
+                  {"spreads", spreads_json(d, s)},
+                  {"verdict", verdict_json(d, s)},
                   {"warnings", warnings_json(s.warnings)},
                   {"engine-runs", s.engine_runs}};
   return json_text(doc);
@@ -214,6 +284,7 @@ std::string json(const model::BuiltDesign& d, const nec::NecStudy& s) {
 std::vector<Comparison> comparisons(const model::BuiltDesign& d, const nec::NecStudy& s) {
   const double model_eff = d.EFF1;
   const double nec_eff = nec_efficiency(d, s);
+  const double model_q = model::antenna_q(d);
   return {
       {"coil-reactance", "Coil reactance", "ohm", 2, model::coil_impedance(d).imag(),
        s.tuned.reactance},
@@ -225,7 +296,59 @@ std::vector<Comparison> comparisons(const model::BuiltDesign& d, const nec::NecS
       {"efficiency", "Radiating efficiency", "%", 2, model_eff * 100, nec_eff * 100},
       {"db", "dB below a quarter-wave vertical", "dB", 2, d.DB, db_against_quarter_wave(d, nec_eff),
        true},
+      {"antenna-q", "Antenna Q, ground loss included", "", 1, model_q, s.tuned.q},
+      {"swr-2-bandwidth", "2:1 bandwidth, matched, from the Q", "kHz", 1,
+       nec::bandwidth_2_khz(d.F, model_q), nec::bandwidth_2_khz(d.F, s.tuned.q)},
   };
+}
+
+std::vector<std::string> check_verdict(const model::BuiltDesign& d, const nec::NecStudy& s) {
+  if (std::isnan(s.tuned.reactance)) {
+    return {"Verdict: none, NEC-2 finds no resonance for this design."};
+  }
+  const nec::Spread x = nec::reactance_spread(s), rr = nec::radiation_spread(s),
+                    bw = nec::bandwidth_spread(s, d.F);
+  const bool others =
+      std::any_of(s.others.begin(), s.others.end(),
+                  [](const nec::RepresentationAnswer& r) { return std::isfinite(r.reactance); });
+  const std::string wind =
+      "Wind the coil to the model and trim it on the bench (build and trim "
+      "say how)";
+  if (!others) {
+    return {
+        "Verdict: no other representation of the coil could be tuned, so NEC-2's "
+        "uncertainty here is its refinements' alone.",
+        wind + "."};
+  }
+  std::vector<std::string> out;
+  out.push_back(
+      "Verdict: between the coil's representations NEC-2's radiation resistance moves "
+      "by " +
+      percent(rr.width()) + " % and its 2:1 bandwidth by " + percent(bw.width()) +
+      " %, its coil reactance by " + percent(x.width()) + " % (" + percent(x.low) + " to +" +
+      percent(x.high) + " % of the chosen's).");
+  const bool firm = rr.width() < kFirmShare * x.width() && bw.width() < kFirmShare * x.width();
+  out.push_back(firm ? "Trust NEC-2's radiation resistance and bandwidth to those spreads; its "
+                       "coil reactance is a range, not a figure."
+                     : "Here the radiation resistance or the bandwidth moves by half as much as "
+                       "the coil reactance or more: no NEC-2 figure is firm for this design.");
+  const double model_x = model::coil_impedance(d).imag();
+  const double lowest = s.tuned.reactance * (1 + x.low), highest = s.tuned.reactance * (1 + x.high);
+  std::string where = "The model's coil reactance, " +
+                      base::note_text(std::round(model_x * 100) / 100) + " ohm, is ";
+  if (model_x > highest) {
+    out.push_back(where + percent(model_x / highest - 1) +
+                  " % above the highest of them: a coil wound to it resonates low.");
+    out.push_back(wind + ", taking turns off.");
+  } else if (model_x < lowest) {
+    out.push_back(where + percent(1 - model_x / lowest) +
+                  " % below the lowest of them: a coil wound to it resonates high.");
+    out.push_back(wind + ", adding turns.");
+  } else {
+    out.push_back(where + "within them.");
+    out.push_back(wind + ".");
+  }
+  return out;
 }
 
 std::vector<std::string> warning_notes(const nec::WarningTally& warnings) {

@@ -22,6 +22,8 @@ namespace {
 
 using model::kUndefined;
 constexpr Figure::Repeat kEverywhere = Figure::Repeat::kEverywhere;
+// Decimals of the antenna's feedpoint impedance in the rows and the heading.
+constexpr int kFeedpointDecimals = 3;
 
 // The value of `v` when `applies`, else NaN.
 double when(bool applies, double v) {
@@ -111,8 +113,8 @@ std::vector<Figure> match_rows(const model::BuiltDesign& d, const model::Match& 
       {"coil-turns", "Turns on the loading coil", "", 3, o.coil.N, kEverywhere, rewound},
       {"coil-inductance", "Loading coil inductance", "micro-Henrys", 3, o.coil.UHC, kEverywhere,
        rewound},
-      {"antenna-r", "Antenna feedpoint resistance", "ohms", 3, o.Z_ant.real()},
-      {"antenna-x", "Antenna feedpoint reactance", "ohms", 3, o.Z_ant.imag()},
+      {"antenna-r", "Antenna feedpoint resistance", "ohms", kFeedpointDecimals, o.Z_ant.real()},
+      {"antenna-x", "Antenna feedpoint reactance", "ohms", kFeedpointDecimals, o.Z_ant.imag()},
       {"antenna-x-change", "Reactance the turns add there", "ohms", 2,
        o.Z_ant.imag() - m.separate.Z_ant.imag(), kEverywhere, rewound},
   };
@@ -169,11 +171,14 @@ std::vector<Offered> offered_networks(const model::BuiltDesign& d, const model::
   return offered;
 }
 
-// "17.151 + j0.00338 ohms", or "---" when a part is undefined.
+// "17.151 + j0.003 ohms", each part to the decimals of the table's rows
+// (a negative part that rounds to zero keeps its sign, as in the rows), or
+// "--- ohms" when a part is undefined.
 std::string impedance_text(std::complex<double> z) {
   if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return "--- ohms";
-  return base::note_text(z.real()) + (z.imag() < 0 ? " - j" : " + j") +
-         base::note_text(std::fabs(z.imag())) + " ohms";
+  return display::format_real(z.real(), 0, kFeedpointDecimals) +
+         (std::signbit(z.imag()) ? " - j" : " + j") +
+         display::format_real(std::fabs(z.imag()), 0, kFeedpointDecimals) + " ohms";
 }
 
 std::string heading(const model::BuiltDesign& d, const model::Match& m, const MatchConditions& c) {

@@ -1,5 +1,8 @@
 // `nec`: a NEC-2 card deck of the design, on stdout or in a file; with
 // --json or --csv a description of the deck's wires instead.
+#include <charconv>
+#include <cmath>
+
 #include "base/message.h"
 #include "base/refusal.h"
 #include "cli/commands.h"
@@ -7,6 +10,7 @@
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/nec_output.h"
+#include "cli/quantity.h"
 #include "nec/nec_deck.h"
 
 namespace cli {
@@ -45,8 +49,21 @@ std::string nec_help() {
          "--upper-dia gets a caution with the uncertainty measured for such designs; "
          "quendral-calc check runs nec2c and gives this design's figures.\n"
          "With the perfect ground, add the model's ground loss to NEC-2's feedpoint resistance "
-         "to compare it with feed-r. A real ground (GN 2) meets the base at one point, without "
-         "radials.\n"
+         "to compare it with feed-r.\n"
+         "A real ground (GN 2) needs --radials N:LENGTH[:HEIGHT]: N radials (1 to " +
+         std::to_string(nec::kMostRadials) + ") of LENGTH (m, or with a unit; up to " +
+         base::note_text(nec::kLongestRadial) + " wavelength) of " +
+         base::note_text(nec::kRadialWireDia) +
+         " mm copper wire, evenly around the base, HEIGHT above the ground (default the "
+         "shortest segment NEC-2's rules allow at the hub, 0.001 wavelength or more for a "
+         "thick conductor, up to the next 0.1 mm; no less). The antenna stands on their hub, "
+         "raised by HEIGHT, fed "
+         "between the hub and its base, and a short vertical wire joins the hub to the ground. "
+         "NEC-2 cannot model buried radials, nor wires lying on the ground: radials on or in "
+         "the ground are modelled this little above it. Without radials the base would meet the "
+         "soil at one point, and NEC-2's feedpoint resistance would be that of a ground rod "
+         "(hundreds of ohms), not the antenna's: a real ground without --radials is refused, as "
+         "are radials over the perfect ground, which stands for a perfect radial system.\n"
          "--json prints the design with the deck's wires, coil load, cautions and text under "
          "\"nec\"; --csv one row per wire. Ground models:" +
          ground_model_help();
@@ -55,6 +72,7 @@ std::string nec_help() {
 struct NecTexts {
   std::optional<std::string> output;  // file for the deck; stdout when empty
   std::string ground_model = "perfect";
+  std::optional<std::string> radials;  // N:LENGTH[:HEIGHT]
   bool lossless = false;
 };
 
@@ -65,17 +83,100 @@ void add_nec_arguments(Arguments& arguments, NecTexts& texts) {
       "the ground under the antenna (default perfect), one of: " + nec::ground_model_names(),
       "GROUND", texts.ground_model);
   arguments.choices(display::name_list(nec::kGroundModels, nec::ground_model_name));
+  arguments.option("--radials",
+                   "N radials of LENGTH, HEIGHT above a real ground (see below); NEC-2 cannot "
+                   "model buried ones",
+                   "N:LENGTH[:HEIGHT]", texts.radials);
   arguments.flag("--lossless",
                  "leave out the loss of the coil and the conductors: NEC-2's feedpoint resistance "
                  "is then the radiation resistance (over a perfect ground)",
                  texts.lossless);
 }
 
-nec::NecOptions nec_options(const NecTexts& texts) {
+// The fields of "N:LENGTH[:HEIGHT]"; refused unless two or three.
+std::vector<std::string> radial_fields(const std::string& text) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos;) {
+    fields.push_back(text.substr(start, colon - start));
+    start = colon + 1;
+  }
+  fields.push_back(text.substr(start));
+  if (fields.size() < 2 || fields.size() > 3) {
+    throw base::Refusal("--radials", text, "is not N:LENGTH or N:LENGTH:HEIGHT");
+  }
+  return fields;
+}
+
+int radial_count(const std::string& field, const std::string& text) {
+  int n = 0;
+  const char* end = field.data() + field.size();
+  const auto [ptr, ec] = std::from_chars(field.data(), end, n);
+  if (field.empty() || ptr != end || ec != std::errc() || n < 1 || n > nec::kMostRadials) {
+    throw base::Refusal("--radials", text,
+                        "does not start with a whole number of radials from 1 to " +
+                            std::to_string(nec::kMostRadials));
+  }
+  return n;
+}
+
+// --radials for design `d`: the count, the length within NEC-2's segment
+// and kLongestRadial, the height at least the hub's shortest segment (its
+// default).
+nec::Radials parse_radials(const std::string& text, const model::BuiltDesign& d,
+                           const nec::NecOptions& options) {
+  const std::vector<std::string> f = radial_fields(text);
+  nec::Radials r;
+  r.count = radial_count(f[0], text);
+  const double least = nec::least_radial_height(d, options);
+  const std::string least_text = base::note_text(least) + " m";
+  // The default, up to the next tenth of a millimetre.
+  const double lowest_round = std::ceil(least * 1e4 * (1 - 1e-12)) / 1e4;
+  r.length = parse_quantity(f[1], display::Dimension::kMetres, "--radials");
+  const double longest = nec::kLongestRadial * d.LAMBDA;
+  if (!(r.length >= least && r.length <= longest)) {
+    throw base::Refusal("--radials", text,
+                        "has a length outside " + least_text +
+                            " (NEC-2's shortest segment here) "
+                            "to " +
+                            base::note_text(longest) + " m (" +
+                            base::note_text(nec::kLongestRadial) + " wavelength)");
+  }
+  r.height =
+      f.size() == 3 ? parse_quantity(f[2], display::Dimension::kMetres, "--radials") : lowest_round;
+  if (!(r.height >= least * (1 - 1e-9))) {
+    throw base::Refusal("--radials", text,
+                        "puts the radials lower than " + least_text +
+                            ", NEC-2's shortest segment at their hub here (0.001 wavelength, or "
+                            "more for the conductor's radius): no wire can join them to the "
+                            "ground");
+  }
+  if (!(r.height <= longest)) {
+    throw base::Refusal("--radials", text,
+                        "puts the radials higher than " + base::note_text(longest) + " m");
+  }
+  return r;
+}
+
+nec::NecOptions nec_options(const NecTexts& texts, const model::BuiltDesign& d) {
   nec::NecOptions options;
   options.ground = &named_choice(nec::kGroundModels, nec::ground_model_name, texts.ground_model,
                                  "--ground-model", "a ground model");
   options.lossless = texts.lossless;
+  const bool real = options.ground->conductivity != 0;
+  if (real && !texts.radials) {
+    throw base::Refusal(
+        "--ground-model " + texts.ground_model +
+        " needs --radials N:LENGTH[:HEIGHT]: without radials the base meets the soil at one "
+        "point, and NEC-2's feedpoint resistance is a ground rod's, hundreds of ohms, not the "
+        "antenna's");
+  }
+  if (!real && texts.radials) {
+    throw base::Refusal(
+        "--radials needs a real --ground-model: the perfect ground stands for a perfect radial "
+        "system already");
+  }
+  if (texts.radials) options.radials = parse_radials(*texts.radials, d, options);
   return options;
 }
 
@@ -90,8 +191,8 @@ nec::NecModel deck_model(const model::BuiltDesign& d, const nec::NecOptions& opt
 
 void run_nec(const NecTexts& texts, const CommandLine& line, CommandOutput& output) {
   const Form form = line.form();
-  const nec::NecOptions options = nec_options(texts);
   HeldDesign held = line.design();
+  const nec::NecOptions options = nec_options(texts, held.design);
   const nec::NecModel m = deck_model(held.design, options);
   const std::string deck = nec::nec_deck_text(m, held.design, base::name_and_version());
   output.notes(std::move(held.notes));

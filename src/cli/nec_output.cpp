@@ -27,7 +27,15 @@ nlohmann::ordered_json wires_json(const nec::NecModel& m) {
 
 std::string nec_json(const nec::NecModel& m, const model::BuiltDesign& d, const std::string& deck) {
   nlohmann::ordered_json doc = design_json(d);
+  nlohmann::ordered_json radials = nullptr;
+  if (m.radials.present()) {
+    radials = {{"count", m.radials.count},
+               {"length", m.radials.length},
+               {"height", m.radials.height},
+               {"wire-dia", nec::kRadialWireDia}};
+  }
   doc["nec"] = {{"ground-model", m.ground->name},
+                {"radials", radials},
                 {"kernel", m.extended_kernel ? "extended" : "thin-wire"},
                 {"coil-radius", coil_radius_choice(m.coil_radius).key},
                 {"coil-load-r", json_number(m.coil_load.real())},
@@ -38,8 +46,8 @@ std::string nec_json(const nec::NecModel& m, const model::BuiltDesign& d, const 
   return json_text(doc);
 }
 
-// The hat's wires run across the top: their ends off the axis are columns
-// of their own.
+// The hat's wires run across the top and the radials across the base:
+// their ends off the axis are columns of their own.
 std::string nec_csv(const nec::NecModel& m) {
   const bool hat = std::any_of(m.wires.begin(), m.wires.end(),
                                [](const nec::NecWire& w) { return w.horizontal(); });

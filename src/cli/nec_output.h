@@ -1,6 +1,7 @@
 // The three forms of the nec command on stdout: the card deck itself, a
 // CSV row per wire of the deck, or JSON of the design with the deck's
-// wires, coil load, cautions and text under "nec".
+// ground, radials (null without), wires, coil load, cautions and text
+// under "nec".
 #pragma once
 
 #include <string>

@@ -44,7 +44,11 @@ constexpr const char* kOptimizeHelp =
     "spokes of the hat (--hat-spokes) from five of its wire's diameters to --max-hat-length "
     "(default the overall height). The figures then show the limits "
     "and which of them hold the optimum, and the band within 0.1 dB along each searched input "
-    "with the others at the optimum.";
+    "with the others at the optimum; with coil-height and another input, also the band of coil "
+    "heights with the coil as found held and the self-resonance limit not applied. "
+    "Each end of a band is told with what ends it: 0 the 0.1 dB loss, 1 the self-resonance "
+    "limit, 2 the end of the input's range, 3 a design the model cannot evaluate, 4 sections "
+    "that stop fitting beside the coil.";
 
 struct OptimizeTexts {
   std::optional<std::string> vary;  // inputs to search, comma-separated
@@ -183,24 +187,73 @@ void check_within_height(double limit, const std::optional<std::string>& text, c
   }
 }
 
+// What ends a band, as a figure's code and the table's words.
+struct LimitWords {
+  search::BandLimit limit;
+  int code;
+  const char* words;
+};
+
+constexpr LimitWords kLimitWords[] = {
+    {search::BandLimit::kLoss, 0, "the 0.1 dB loss"},
+    {search::BandLimit::kSelfResonance, 1, "the self-resonance limit"},
+    {search::BandLimit::kRangeEnd, 2, "the end of the input's range"},
+    {search::BandLimit::kUndefined, 3, "a design the model cannot evaluate"},
+    {search::BandLimit::kSections, 4, "the sections stop fitting"},
+};
+
+const LimitWords& limit_words(search::BandLimit limit) {
+  return *std::find_if(std::begin(kLimitWords), std::end(kLimitWords),
+                       [limit](const LimitWords& w) { return w.limit == limit; });
+}
+
+// The figure of what ends a band at `edge` (NaN for no band).
+Figure band_end_row(const std::string& key, const std::string& caption, double edge,
+                    search::BandLimit limit) {
+  const LimitWords& w = limit_words(limit);
+  const bool band = std::isfinite(edge);
+  return {key, caption, band ? w.words : "no band", 0, band ? w.code : kUndefined};
+}
+
+// The captions of a band's rows: its ends, and what ends each.
+struct BandCaptions {
+  std::string from, to, from_end, to_end;
+};
+
+// "Lowest height within 0.1 dB of best", "Lowest height ended by", ...
+BandCaptions band_captions(const std::string& from, const std::string& to) {
+  const std::string within =
+      " within " + display::format_real(search::kNearBestDb, 0, 1) + " dB of best";
+  return {from + within, to + within, from + " ended by", to + " ended by"};
+}
+
+// The rows of a band and what ends it at each end, `key` starting the keys.
+void band_rows(std::vector<Figure>& rows, const std::string& key, const BandCaptions& captions,
+               const std::string& unit, int decimals, const search::Band& band,
+               const search::BandLimits& limits) {
+  rows.push_back({key + "from", captions.from, unit, decimals, band.from});
+  rows.push_back({key + "to", captions.to, unit, decimals, band.to});
+  rows.push_back(band_end_row(key + "from-end", captions.from_end, band.from, limits.from));
+  rows.push_back(band_end_row(key + "to-end", captions.to_end, band.to, limits.to));
+}
+
 // The figures of the coil-height search alone.
 std::vector<Figure> height_rows(const search::Optimum& o) {
   using Repeat = Figure::Repeat;
-  const std::string band =
-      " height within " + display::format_real(search::kNearBestDb, 0, 1) + " dB of best";
   const std::string band_key = "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
-  return {
+  std::vector<Figure> rows = {
       {"coil-height", "Best coil height", "percent of height available", kDecimals, o.best.K,
        Repeat::kInJsonBlock},
       {"efficiency", "Radiating efficiency", "percent", kDecimals, o.best.EFF1 * 100,
        Repeat::kInJsonBlock},
       {"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground", kDecimals,
        o.best.DB, Repeat::kInJsonBlock},
-      {band_key + "from", "Lowest" + band, "percent of height available", kDecimals, o.within_from},
-      {band_key + "to", "Highest" + band, "percent of height available", kDecimals, o.within_to},
-      {"gain-over-lowest-db", "Gain over lowest coil position", "dB (coil height 0.1 %)", kDecimals,
-       o.gain_db},
   };
+  band_rows(rows, band_key, band_captions("Lowest height", "Highest height"),
+            "percent of height available", kDecimals, {o.within_from, o.within_to}, o.limits);
+  rows.push_back({"gain-over-lowest-db", "Gain over lowest coil position", "dB (coil height 0.1 %)",
+                  kDecimals, o.gain_db});
+  return rows;
 }
 
 // What the shape figures say of each varied input.
@@ -253,8 +306,6 @@ struct ShapeAsked {
 std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& asked) {
   using Repeat = Figure::Repeat;
   const bool found = std::isfinite(o.best.EFF1);
-  const std::string within =
-      " within " + display::format_real(search::kNearBestDb, 0, 1) + " dB of best";
   const std::string within_key =
       "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
   std::vector<Figure> rows;
@@ -269,10 +320,18 @@ std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& 
                   kDecimals, o.best.DB, Repeat::kInJsonBlock});
   for (const search::VariedInput& v : o.varied) {
     const Wording& w = wording(v.input);
-    const std::string unit = varied_field(v.input).unit_text;
-    const std::string key = w.band_key + within_key;
-    rows.push_back({key + "from", w.band_from + within, unit, decimals_of(v.input), v.band.from});
-    rows.push_back({key + "to", w.band_to + within, unit, decimals_of(v.input), v.band.to});
+    band_rows(rows, w.band_key + within_key, band_captions(w.band_from, w.band_to),
+              varied_field(v.input).unit_text, decimals_of(v.input), v.band, v.band_limits);
+  }
+  if (varies(asked.varied, Input::kK)) {
+    const BandCaptions held = {"Lowest height, the coil held", "Highest height, the coil held",
+                               "Lowest, the coil held, ended by",
+                               "Highest, the coil held, ended by"};
+    band_rows(rows, "coil-held-" + within_key, held,
+              "percent of height available, within " +
+                  display::format_real(search::kNearBestDb, 0, 1) +
+                  " dB of best, the coil as found, no self-resonance limit",
+              kDecimals, o.held_coil_band, o.held_coil_limits);
   }
   if (varies(asked.varied, Input::kK)) {
     rows.push_back({"gain-over-lowest-db", "Gain over lowest coil position",

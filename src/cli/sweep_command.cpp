@@ -1,6 +1,8 @@
 // `sweep VAR FROM TO STEP`: one design per value of one input, the other
 // seven fixed, as a table, CSV, JSON or a chart of one result against VAR,
-// in the terminal or as an SVG file.
+// in the terminal or as an SVG file. A chart marks the row of greatest
+// efficiency and the rows around it within 0.1 dB of it, and draws the
+// rows that are not resonant apart from the curve.
 // Every mistake is found before the first row: the bounds, the range, the
 // inputs. Then the rows are calculated in blocks, on every core the
 // process may use (--jobs), written strictly in order by one writer and
@@ -9,6 +11,7 @@
 // same for any number of threads.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "base/cores.h"
 #include "base/message.h"
@@ -22,10 +25,12 @@
 #include "cli/sweep_values.h"
 #include "cli/text_sink.h"
 #include "display/input_table.h"
+#include "display/real_format.h"
 #include "display/result_table.h"
 #include "pictures/design_caption.h"
 #include "pictures/svg_chart.h"
 #include "pictures/terminal_chart.h"
+#include "search/coil_height_search.h"
 
 namespace cli {
 namespace {
@@ -159,10 +164,13 @@ std::string axis_title(std::string_view caption, std::string_view unit) {
   return std::string(caption) + (unit.empty() ? "" : " (" + std::string(unit) + ")");
 }
 
-// The charted result against VAR in every row, and the first row's design
-// for the SVG title (the inputs but VAR are the same in every row).
+// The charted result against VAR in every row, each row's efficiency, DB
+// and whether it is resonant, and the first row's design for the SVG title
+// (the inputs but VAR are the same in every row).
 struct ChartData {
   std::vector<double> x, y;
+  std::vector<double> eff, db;  // EFF1 and DB
+  std::vector<char> resonant;   // no result warning: the coil tunes the antenna
   model::BuiltDesign first;
 };
 
@@ -178,6 +186,9 @@ ChartData chart_data(const SweepRows& rows, SweepNotes& notes, const display::In
     return [&rows, &var, &y](std::int64_t block, ChartBlock& b) {
       b.data.x.clear();
       b.data.y.clear();
+      b.data.eff.clear();
+      b.data.db.clear();
+      b.data.resonant.clear();
       b.notes.clear();
       for (std::int64_t i = block * kBlockRows; i < rows.block_end(block, kBlockRows); ++i) {
         const double value = rows.value(i);
@@ -186,17 +197,23 @@ ChartData chart_data(const SweepRows& rows, SweepNotes& notes, const display::In
         if (i == 0) b.data.first = held.design;
         b.data.x.push_back(display::input_value(held.design, var.input));
         b.data.y.push_back(y.value(held.design));
+        b.data.eff.push_back(held.design.EFF1);
+        b.data.db.push_back(held.design.DB);
+        b.data.resonant.push_back(result_warnings(held.design).empty());
       }
     };
   };
   ChartData data;
-  in_order<ChartBlock>(rows.blocks(kBlockRows), jobs, new_maker,
-                       [&data, &notes](const ChartBlock& b) {
-                         if (data.x.empty()) data.first = b.data.first;
-                         data.x.insert(data.x.end(), b.data.x.begin(), b.data.x.end());
-                         data.y.insert(data.y.end(), b.data.y.begin(), b.data.y.end());
-                         notes.merge(b.notes);
-                       });
+  in_order<ChartBlock>(
+      rows.blocks(kBlockRows), jobs, new_maker, [&data, &notes](const ChartBlock& b) {
+        if (data.x.empty()) data.first = b.data.first;
+        data.x.insert(data.x.end(), b.data.x.begin(), b.data.x.end());
+        data.y.insert(data.y.end(), b.data.y.begin(), b.data.y.end());
+        data.eff.insert(data.eff.end(), b.data.eff.begin(), b.data.eff.end());
+        data.db.insert(data.db.end(), b.data.db.begin(), b.data.db.end());
+        data.resonant.insert(data.resonant.end(), b.data.resonant.begin(), b.data.resonant.end());
+        notes.merge(b.notes);
+      });
   return data;
 }
 
@@ -233,13 +250,86 @@ void write_rows(const SweepRows& rows, const SweepForm& form, bool fold_notes, i
   output.write(form.ending());
 }
 
+// The best row of a chart and its band: the rows next to it, each
+// resonant with DB within search::kNearBestDb of the best's.
+struct RowOptimum {
+  std::int64_t best = -1;       // none when no row is resonant with a defined efficiency
+  double from = NAN, to = NAN;  // VAR at the band's ends, from <= to
+};
+
+bool counts(const ChartData& d, std::size_t i) {
+  return d.resonant[i] && std::isfinite(d.eff[i]);
+}
+
+RowOptimum row_optimum(const ChartData& d) {
+  RowOptimum o;
+  for (std::size_t i = 0; i < d.eff.size(); ++i) {
+    if (counts(d, i) && (o.best < 0 || d.eff[i] > d.eff[static_cast<std::size_t>(o.best)])) {
+      o.best = static_cast<std::int64_t>(i);
+    }
+  }
+  if (o.best < 0) return o;
+  const auto b = static_cast<std::size_t>(o.best);
+  const double limit = d.db[b] + search::kNearBestDb;
+  const auto in = [&](std::size_t i) { return counts(d, i) && d.db[i] <= limit; };
+  std::size_t lo = b, hi = b;
+  while (lo > 0 && in(lo - 1)) --lo;
+  while (hi + 1 < d.eff.size() && in(hi + 1)) ++hi;
+  o.from = std::min(d.x[lo], d.x[hi]);
+  o.to = std::max(d.x[lo], d.x[hi]);
+  return o;
+}
+
+// The labels of the best row's mark, of its band and of the points drawn
+// apart, in the words of VAR.
+struct ChartWords {
+  std::string best, band, apart;
+};
+
+std::string x_text(double x, const display::InputRow& var) {
+  return base::note_text(x) + (var.unit.empty() ? "" : " " + std::string(var.unit));
+}
+
+ChartWords chart_words(const ChartData& d, const RowOptimum& o, const display::InputRow& var) {
+  ChartWords w;
+  w.apart =
+      "not resonant, drawn apart: the coil cannot tune the antenna (feedpoint reactance "
+      "more than " +
+      base::note_text(kSmallReactance) + " of its resistance)";
+  if (o.best < 0) return w;
+  const auto b = static_cast<std::size_t>(o.best);
+  w.best = "the best row: radiating efficiency " + display::format_real(d.eff[b] * 100, 0, 2) +
+           " % at " + x_text(d.x[b], var);
+  w.band = "within " + display::format_real(search::kNearBestDb, 0, 1) +
+           " dB of the best row: " + base::note_text(o.from) + " to " + x_text(o.to, var);
+  return w;
+}
+
+// The charted values of the resonant rows (NaN for the others), and of the
+// others (NaN for the resonant).
+std::vector<double> resonant_only(const ChartData& d, bool resonant) {
+  std::vector<double> out(d.y.size(), NAN);
+  for (std::size_t i = 0; i < d.y.size(); ++i) {
+    if (static_cast<bool>(d.resonant[i]) == resonant) out[i] = d.y[i];
+  }
+  return out;
+}
+
 std::string sweep_chart(const ChartData& data, const display::InputRow& var,
                         const display::ResultRow& y, const Surroundings& where) {
+  const RowOptimum o = row_optimum(data);
+  const ChartWords words = chart_words(data, o, var);
   pictures::Chart chart;
   chart.x = data.x;
-  chart.y = data.y;
+  chart.y = resonant_only(data, true);
+  chart.apart = resonant_only(data, false);
+  chart.apart_label = words.apart;
   chart.x_title = axis_title(var.caption, var.unit);
   chart.y_title = axis_title(y.caption, y.short_unit);
+  if (o.best >= 0) {
+    chart.marks.push_back({data.x[static_cast<std::size_t>(o.best)], words.best});
+    chart.band = pictures::ChartBand{o.from, o.to, words.band};
+  }
   return pictures::render_chart(chart, {where.columns, kChartRows, where.unicode});
 }
 
@@ -258,7 +348,17 @@ std::string sweep_svg(const ChartData& data, const display::InputRow& var,
                  pictures::design_caption(data.first, var.input)};
   chart.x_title = axis_title(var.caption, var.unit);
   chart.y_title = axis_title(y.caption, y.short_unit);
-  chart.curves.push_back({data.x, data.y, "", pictures::SvgStroke::kSolid});
+  const RowOptimum o = row_optimum(data);
+  const ChartWords words = chart_words(data, o, var);
+  chart.curves.push_back({data.x, resonant_only(data, true), "", pictures::SvgStroke::kSolid});
+  const std::vector<double> apart = resonant_only(data, false);
+  if (std::any_of(apart.begin(), apart.end(), [](double v) { return std::isfinite(v); })) {
+    chart.curves.push_back({data.x, apart, words.apart, pictures::SvgStroke::kMarkers});
+  }
+  if (o.best >= 0) {
+    chart.marks.push_back({data.x[static_cast<std::size_t>(o.best)], words.best});
+    chart.bands.push_back({o.from, o.to, words.band});
+  }
   return pictures::render_svg_chart(chart);
 }
 

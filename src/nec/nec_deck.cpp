@@ -20,6 +20,7 @@ namespace nec {
 namespace {
 
 constexpr std::size_t kCardWidth = 80;
+constexpr double kRadialSteps = 1e7;  // per m, of the radials' ends off the axis
 
 std::complex<double> coil_load(const model::BuiltDesign& d, bool lossless) {
   model::BuiltDesign coil = d;
@@ -56,9 +57,13 @@ struct Tags {
       case Part::kSpoke:
         return kUpperTag + lower_sections + upper_sections - 1;
       case Part::kRing:
+        return kUpperTag + lower_sections + upper_sections;
+      case Part::kRadial:
+        return kUpperTag + lower_sections + upper_sections + 1;
+      case Part::kStake:
         break;
     }
-    return kUpperTag + lower_sections + upper_sections;
+    return kUpperTag + lower_sections + upper_sections + 2;
   }
 };
 
@@ -73,22 +78,55 @@ bool same_run(const NecWire& w, const Segment& s, const Tags& tags) {
          std::abs((s.z_to - s.z_from) - length) <= kGrain * length;
 }
 
-// Runs of equal segments of one part as one wire each, then the hat's runs.
-std::vector<NecWire> wires_of(const Mesh& mesh, const model::BuiltDesign& d) {
+// Each radial as runs of equal segments from the hub out, at `z`.
+void add_radial_wires(std::vector<NecWire>& wires, const Mesh& mesh, int tag, double z) {
+  for (const RadialRun& r : mesh.radials) {
+    double total = 0;
+    for (double l : r.lengths) total += l;
+    double along = 0;
+    for (std::size_t i = 0; i < r.lengths.size();) {
+      std::size_t j = i;
+      double run = 0;
+      while (j < r.lengths.size() &&
+             std::abs(r.lengths[j] - r.lengths[i]) <= kGrain * r.lengths[i]) {
+        run += r.lengths[j++];
+      }
+      const double from = along / total, to = j == r.lengths.size() ? 1 : (along + run) / total;
+      // To a tenth of a micrometre, so that the cards stay short (nec2c reads
+      // no more than 132 characters of one), the hub exactly on the axis.
+      const auto at = [](double v, double t) {
+        return t == 0 ? 0.0 : std::round(v * t * kRadialSteps) / kRadialSteps + 0.0;
+      };
+      wires.push_back({tag, Part::kRadial, z, z, r.radius, static_cast<int>(j - i), 0,
+                       at(r.x, from), at(r.y, from), at(r.x, to), at(r.y, to)});
+      along += run;
+      i = j;
+    }
+  }
+}
+
+// Runs of equal segments of one part as one wire each, then the hat's runs
+// and the radials', every height raised by the radials' `base`.
+std::vector<NecWire> wires_of(const Mesh& mesh, const model::BuiltDesign& d, double base) {
   const Tags tags = tags_of(d);
   std::vector<NecWire> wires;
   for (const Segment& s : mesh.segments) {
     if (!wires.empty() && same_run(wires.back(), s, tags)) {
-      wires.back().z_to = s.z_to;
+      wires.back().z_to = s.z_to + base;
       ++wires.back().segments;
     } else {
-      wires.push_back(
-          {tags.of(s.part, s.section), s.part, s.z_from, s.z_to, s.radius, 1, s.section});
+      wires.push_back({tags.of(s.part, s.section), s.part, s.z_from + base, s.z_to + base, s.radius,
+                       1, s.section});
     }
   }
   for (const HatRun& r : mesh.hat) {
-    wires.push_back(
-        {tags.of(r.part, 0), r.part, d.HA, d.HA, r.radius, r.segments, 0, r.x1, r.y1, r.x2, r.y2});
+    wires.push_back({tags.of(r.part, 0), r.part, d.HA + base, d.HA + base, r.radius, r.segments, 0,
+                     r.x1, r.y1, r.x2, r.y2});
+  }
+  add_radial_wires(wires, mesh, tags.of(Part::kRadial, 0), base);
+  // The ground wire's bottom is exactly on the ground.
+  for (NecWire& w : wires) {
+    if (w.part == Part::kStake && w.z_from < base) w.z_from = std::max(0.0, w.z_from);
   }
   return wires;
 }
@@ -163,6 +201,10 @@ std::string ground_model_names() {
   return display::names_of(kGroundModels, ground_model_name);
 }
 
+double least_radial_height(const model::BuiltDesign& d, const NecOptions& options) {
+  return least_hub_segment(d, needs_extended_kernel(d, options.coil_radius));
+}
+
 NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options) {
   NecModel m;
   m.coil_load = coil_load(d, options.lossless);
@@ -173,16 +215,23 @@ NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options) {
   m.coil_radius = options.coil_radius;
   m.extended_kernel = needs_extended_kernel(d, options.coil_radius);
   m.level = options.level;
+  m.radials = options.radials;
   Mesh mesh;
   if (m.level == NecOptions::kDeckLevel) {
-    mesh = nec_mesh(d, options.coil_radius, 1, m.extended_kernel);
+    mesh = nec_mesh(d, options.coil_radius, 1, m.extended_kernel, m.radials);
     m.level = mesh.segments.empty() ? 0 : 1;
   }
-  if (mesh.segments.empty()) mesh = nec_mesh(d, options.coil_radius, m.level, m.extended_kernel);
-  m.wires = wires_of(mesh, d);
+  if (mesh.segments.empty()) {
+    mesh = nec_mesh(d, options.coil_radius, m.level, m.extended_kernel, m.radials);
+  }
+  m.wires = wires_of(mesh, d, m.radials.present() ? m.radials.height : 0);
   m.load_segments = mesh.load_segments;
   m.load_split = mesh.load_split;
-  if (!m.wires.empty()) m.source_tag = m.wires.front().tag;
+  for (const NecWire& w : m.wires) {
+    if (w.part == Part::kStake) continue;
+    m.source_tag = w.tag;
+    break;
+  }
   m.broken = mesh.broken;
   m.cautions = m.broken;
   if (!mesh.joined.empty()) {
@@ -319,6 +368,31 @@ std::string hat_comment(const NecModel& m, int tag) {
          (segments == 1 ? " segment" : " segments") + " of " + mm_text(length) + " each";
 }
 
+// The radials' tag in one line: how many, how long, how high, their radius
+// and segments.
+std::string radial_comment(const NecModel& m, int tag) {
+  int segments = 0, runs = 0;
+  double shortest = INFINITY, longest = 0, radius = 0;
+  for (const NecWire& w : m.wires) {
+    if (w.tag != tag) continue;
+    ++runs;
+    radius = w.radius;
+    segments += w.segments;
+    const double length = std::hypot(w.x_to - w.x_from, w.y_to - w.y_from) / w.segments;
+    shortest = std::min(shortest, length);
+    longest = std::max(longest, length);
+  }
+  const int each = segments / std::max(1, m.radials.count);
+  const std::string lengths = shortest * (1 + kGrain) >= longest
+                                  ? mm_text(shortest)
+                                  : mm_text(shortest) + " to " + mm_text(longest);
+  return "tag " + std::to_string(tag) + " radials: " + std::to_string(m.radials.count) + " of " +
+         base::note_text(m.radials.length) + " m, evenly around the base, " +
+         base::note_text(m.radials.height) + " m above the ground, radius " + mm_text(radius) +
+         ", " + std::to_string(each) + (each == 1 ? " segment of " : " segments each of ") +
+         lengths + " from the hub out";
+}
+
 // One line per part: where it is, its radius and segments.
 std::string part_comment(const NecModel& m, int tag) {
   double from = NAN, to = NAN, shortest = INFINITY, longest = 0, r_min = INFINITY, r_max = 0;
@@ -326,6 +400,7 @@ std::string part_comment(const NecModel& m, int tag) {
   Part part = Part::kLower;
   for (const NecWire& w : m.wires) {
     if (w.tag != tag) continue;
+    if (w.part == Part::kRadial) return radial_comment(m, tag);
     if (w.horizontal()) return hat_comment(m, tag);
     if (segments == 0) from = w.z_from;
     section = w.section;
@@ -363,7 +438,8 @@ std::string span_comment(const NecModel& m, const model::BuiltDesign& d) {
   std::string text = "the coil is a lumped load on its span, with " +
                      std::string(coil_radius_choice(m.coil_radius).description);
   if (first == nullptr) return text;
-  const double bottom = d.L1, top = d.L1 + d.CL / 1000;
+  const double base = m.radials.present() ? m.radials.height : 0;
+  const double bottom = d.L1 + base, top = d.L1 + d.CL / 1000 + base;
   if (std::abs(first->z_from - bottom) > kGrain || std::abs(last->z_to - top) > kGrain) {
     text += "; the span reaches past the coil's " + base::note_text(bottom) + " to " +
             base::note_text(top) +
@@ -378,13 +454,22 @@ std::string ground_comment(const NecModel& m, const model::BuiltDesign& d) {
            " ohm is not in the deck: add it to NEC-2's feedpoint resistance to compare with "
            "feed-r";
   }
-  return "ground: " + std::string(m.ground->description) +
-         " (GN 2, Sommerfeld-Norton), "
-         "permittivity " +
-         base::note_text(m.ground->permittivity) + ", conductivity " +
-         base::note_text(m.ground->conductivity) +
-         " S/m. The base meets it at one point, without radials, so NEC-2's ground loss is not "
-         "the model's ground input";
+  const std::string ground = "ground: " + std::string(m.ground->description) +
+                             " (GN 2, Sommerfeld-Norton), permittivity " +
+                             base::note_text(m.ground->permittivity) + ", conductivity " +
+                             base::note_text(m.ground->conductivity) + " S/m. ";
+  if (!m.radials.present()) {
+    return ground +
+           "The base meets it at one point, without radials, so NEC-2's ground loss is not the "
+           "model's ground input";
+  }
+  return ground + "The antenna stands " + base::note_text(m.radials.height) +
+         " m above it on the hub of the radials, fed between the hub and its base segment; the "
+         "ground wire joins the hub to the ground. NEC-2 models no buried wire and none on the "
+         "ground, so radials on or in the ground are modelled this little above it. NEC-2's "
+         "feedpoint resistance includes the loss in the ground under these radials, in place of "
+         "the model's ground loss input of " +
+         base::note_text(d.RG) + " ohm";
 }
 
 std::string deck_comments(const NecModel& m, const model::BuiltDesign& d) {
@@ -406,7 +491,10 @@ std::string deck_comments(const NecModel& m, const model::BuiltDesign& d) {
   add_comment(deck,
               m.copper ? "conductors: " + std::string(display::name_of(d.build.conductor)) +
                              " (LD 5, " + base::note_text(m.conductivity) +
-                             " S/m), as the model's conductor loss assumes"
+                             " S/m), as the model's conductor loss assumes" +
+                             (m.radials.present() ? "; the radials and their ground wire copper (" +
+                                                        base::note_text(kCopper) + " S/m)"
+                                                  : "")
                        : "conductors: without loss, so with a perfect ground NEC-2's feedpoint "
                          "resistance is the radiation resistance",
               2);
@@ -416,15 +504,19 @@ std::string deck_comments(const NecModel& m, const model::BuiltDesign& d) {
                   " segment 1); " +
                   (m.extended_kernel ? "extended thin-wire kernel (EK)" : "thin-wire kernel"),
               2);
-  add_comment(deck,
-              "segments: each " + base::note_text(kMinSegment) + " to " +
-                  base::note_text(kMaxSegment) + " wavelength and at least " +
-                  base::note_text(kThinWireRadii) + " radii long (" +
-                  base::note_text(kExtendedRadii) +
-                  " with the extended kernel); the conductors' start next to the coil with the "
-                  "span's length and grow by " +
-                  base::note_text(kGrowth) + " away from it",
-              2);
+  add_comment(
+      deck,
+      "segments: each " + base::note_text(kMinSegment) + " to " + base::note_text(kMaxSegment) +
+          " wavelength and at least " + base::note_text(kThinWireRadii) + " radii long (" +
+          base::note_text(kExtendedRadii) +
+          " with the extended kernel); the conductors' start next to the coil with the "
+          "span's length and grow by " +
+          base::note_text(kGrowth) + " away from it" +
+          (m.radials.present() ? "; at the hub the lower conductor's, the ground wire's and each "
+                                 "radial's are alike, the radials' growing by " +
+                                     base::note_text(kGrowth) + " away from it"
+                               : ""),
+      2);
   add_comment(deck, "accuracy: " + accuracy_caution(d), 2);
   if (m.cautions.empty()) return deck;
   add_comment(deck, "Cautions");
@@ -470,6 +562,14 @@ void add_environment(std::string& deck, const NecModel& m) {
   }
 }
 
+// Whether the wires of `tag` are the radials or their ground wire, which
+// are copper whatever the antenna's metal.
+bool copper_tag(const NecModel& m, int tag) {
+  return std::any_of(m.wires.begin(), m.wires.end(), [tag](const NecWire& w) {
+    return w.tag == tag && (w.part == Part::kRadial || w.part == Part::kStake);
+  });
+}
+
 // The loads of one case, the source, the frequency and XQ. The loads of a
 // case replace those of the case before.
 void add_case(std::string& deck, const NecModel& m, const NecCase& c) {
@@ -479,8 +579,9 @@ void add_case(std::string& deck, const NecModel& m, const NecCase& c) {
                       number(c.coil_load.real() * share), number(c.coil_load.imag() * share)});
   if (!c.lossless) {
     for (int tag : tags_in(m)) {
-      if (tag != kCoilTag)
-        deck += card("LD", {"5", integer(tag), "0", "0", number(m.conductivity)});
+      if (tag == kCoilTag) continue;
+      deck += card("LD", {"5", integer(tag), "0", "0",
+                          number(copper_tag(m, tag) ? kCopper : m.conductivity)});
     }
   }
   deck += card("EX", {"0", integer(m.source_tag), "1", "0", "1", "0"});

@@ -6,7 +6,8 @@
 // rules as nec_mesh.h describes. A conductor of sections keeps tag 1 (or 3)
 // for its section at the base (or the coil) and gives each further section a
 // tag of its own radius, the lower ones first; a hat's spokes, from the top
-// of the upper conductor out, take the next tag and its ring the one after.
+// of the upper conductor out, take the next tag and its ring the one after;
+// radials the next and their ground wire the last.
 // Every conductor carries its metal's conductivity (LD 5). The source is a voltage on the base
 // segment. A deck may hold several cases (coil loads, frequencies, with and
 // without loss), each executed by its own XQ card.
@@ -65,6 +66,9 @@ struct NecOptions {
   // allow it, else 0.
   int level = kDeckLevel;
   static constexpr int kDeckLevel = -1;
+  // Radials under the antenna, for a real ground; the antenna then stands
+  // radials.height above the ground on their hub.
+  Radials radials;
 };
 
 // Tag numbers of the three parts.
@@ -81,13 +85,16 @@ struct NecWire {
   int section = 0;                // of its conductor, as Segment::section
   double x_from = 0, y_from = 0;  // m, 0 on the axis
   double x_to = 0, y_to = 0;      // m
-  bool horizontal() const { return part == Part::kSpoke || part == Part::kRing; }
+  bool horizontal() const {
+    return part == Part::kSpoke || part == Part::kRing || part == Part::kRadial;
+  }
 };
 
 struct NecModel {
   std::vector<NecWire> wires;      // from the base up
   int load_segments = 0;           // segments of tag kCoilTag
   int source_tag = kLowerTag;      // the tag whose first segment is the base
+  Radials radials;                 // under the antenna; none over a perfect ground
   std::complex<double> coil_load;  // ohm, the whole coil at F
   bool extended_kernel = false;    // EK card
   bool copper = true;              // LD 5 on the conductors (whatever their metal)
@@ -100,12 +107,22 @@ struct NecModel {
   std::vector<std::string> cautions;  // `broken`, then NEC-2's known weakness for the design
 };
 
-// The wires, load and cautions of calculated design `d`. Throws base::Refusal
+// The wires, load and cautions of calculated design `d`; with
+// options.radials every height is raised by their height, the ground wire
+// from z = 0 to the hub. Throws base::Refusal
 // when the design has no geometry or coil impedance NEC-2 could take (a coil
 // as long as the antenna or longer; a coil impedance the model cannot
 // evaluate). An empty `wires` when `options.level` is finer than the rules
 // allow.
 NecModel nec_model(const model::BuiltDesign& d, const NecOptions& options);
+
+// The lowest and highest radials a deck of `d` with `options` takes: the
+// height at least least_hub_segment() with the deck's kernel; the count from
+// 1 to kMostRadials; the length from that segment to kLongestRadial
+// wavelengths.
+inline constexpr int kMostRadials = 128;
+inline constexpr double kLongestRadial = 1;  // wavelengths
+double least_radial_height(const model::BuiltDesign& d, const NecOptions& options);
 
 // The caution on NEC-2's accuracy for the kind of design `d` is (stepped or
 // uniform conductors), with the uncertainty measured for such designs.

@@ -263,6 +263,78 @@ TEST(NecDeck, OptionsChangeTheCards) {
             (std::vector<std::vector<std::string>>{{"GN", "2", "0", "0", "0", "13", "0.005"}}));
 }
 
+// Radials under each corner design, a quarter wave long, as low as the
+// rules allow: the ground wire stands from the ground to the hub, the
+// antenna from the hub up, raised by the hub's height; every radial starts
+// on the axis, ends a quarter wave out at its own angle, and starts with a
+// segment as long as the ground wire's and the antenna's base segment
+// (the source's); no rule is broken; the radials and their ground wire are
+// copper.
+TEST(NecRadials, TheHubKeepsTheRulesAtTheCorners) {
+  for (const Corner& c : corners()) {
+    SCOPED_TRACE(c.name);
+    NecOptions o;
+    o.ground = display::find_named(kGroundModels, "average", ground_model_name);
+    const double least = least_radial_height(c.d, o);
+    const double radii = needs_extended_kernel(c.d, o.coil_radius) ? 2 : 8;
+    EXPECT_DOUBLE_EQ(least, std::max(0.001 * c.d.LAMBDA, radii * std::max(c.d.DIA1 / 2000, 0.001)));
+    o.radials = {16, c.d.LAMBDA / 4, least};
+    const NecModel m = nec_model(c.d, o);
+    EXPECT_TRUE(m.broken.empty()) << m.broken.front();
+    EXPECT_EQ(m.source_tag, m.wires[1].tag);
+    double top = 0, stake = NAN, base = NAN;
+    std::vector<double> angles;
+    for (const NecWire& w : m.wires) {
+      const double each =
+          (w.horizontal() ? std::hypot(w.x_to - w.x_from, w.y_to - w.y_from) : w.z_to - w.z_from) /
+          w.segments;
+      if (w.part == Part::kRadial) {
+        EXPECT_EQ(w.z_from, least);
+        EXPECT_EQ(w.z_to, least);
+        EXPECT_LE(each, 0.05 * c.d.LAMBDA * (1 + 1e-9));
+        if (w.x_from == 0 && w.y_from == 0) {
+          EXPECT_NEAR(each, stake, 2e-7);  // the ends off the axis to 0.1 um
+          angles.push_back(std::atan2(w.y_to, w.x_to));
+        }
+        const double out = std::hypot(w.x_to, w.y_to);
+        if (out > c.d.LAMBDA / 4 - 1e-6) {
+          EXPECT_NEAR(out, c.d.LAMBDA / 4, 1e-6);
+        }
+        continue;
+      }
+      ASSERT_FALSE(w.horizontal() && w.part != Part::kSpoke && w.part != Part::kRing);
+      if (w.horizontal()) continue;
+      EXPECT_EQ(w.z_from, top);
+      top = w.z_to;
+      if (w.part == Part::kStake) {
+        EXPECT_EQ(w.radius, c.d.DIA1 / 2000);
+        stake = each;
+      } else if (std::isnan(base)) {
+        // The base's, unless the coil's span reaches the base.
+        base = w.part == Part::kLoad ? least : each;
+        EXPECT_EQ(w.tag, m.source_tag);
+        EXPECT_EQ(w.z_from, least);
+        EXPECT_LE(std::max(each / least, least / each), 5);
+      }
+    }
+    EXPECT_NEAR(top, c.d.HA + least, 1e-12 * (c.d.HA + least));
+    EXPECT_NEAR(stake, least, 1e-12);
+    EXPECT_NEAR(base, least, 1e-9 * least);
+    ASSERT_EQ(angles.size(), 16u);
+    std::sort(angles.begin(), angles.end());
+    for (std::size_t k = 1; k < angles.size(); ++k) {
+      // The first segment's end is rounded to 0.1 um.
+      EXPECT_NEAR(angles[k] - angles[k - 1], 2 * M_PI / 16, 2e-7 / stake);
+    }
+    const auto cards = cards_of(nec_deck_text(m, c.d, "test"));
+    int copper = 0;
+    for (const auto& ld : named(cards, "LD")) {
+      if (ld[1] == "5" && number(ld[2]) > kUpperTag) copper += number(ld[5]) == 5.8e7;
+    }
+    EXPECT_EQ(copper, 2);  // the radials' tag and the ground wire's
+  }
+}
+
 TEST(NecDeck, LongCoilSharesItsLoad) {
   // 28 MHz: 0.05 wavelength is 0.536 m, so a 1.2 m coil takes 3 segments at
   // level 0 and 6 in the deck's level 1.

@@ -77,6 +77,7 @@ struct Cut {
   int load_segments;
   double longest;
   bool split;
+  double radial_longest;  // the radials' longest segment
 };
 
 bool span_fits(const model::BuiltDesign& d, CoilRadius radius, const Span& s, int n,
@@ -353,8 +354,79 @@ std::vector<std::string> broken_rules(const std::vector<Segment>& segments, cons
   return out;
 }
 
+// The lower conductor's radius at the base, m.
+double base_radius(const model::BuiltDesign& d) {
+  return (d.build.lower.uniform() ? d.DIA1 : d.build.lower.at[0].DIA) / 2000;
+}
+
+// The segments at the hub of `radials`, m: as high as the radials, up to
+// the level's longest.
+double hub_segment(const Radials& radials, double longest) {
+  return std::min(radials.height, longest);
+}
+
+// The ground wire from the ground (z = -height) to the hub (z = 0), in
+// segments of about `hub` m.
+void add_ground_wire(std::vector<Segment>& out, const Radials& radials, double hub, double radius) {
+  const double h = radials.height;
+  const int n = std::max(1, static_cast<int>(std::ceil(h / hub - kGrain)));
+  for (int i = 0; i < n; ++i) {
+    const double top = i + 1 == n ? 0 : -h + h * (i + 1) / n;
+    out.push_back({Part::kStake, -h + h * i / n, top, radius});
+  }
+}
+
+void add_radials(Mesh& m, const Radials& radials, double hub, double longest, const Rules& rules) {
+  const double radius = kRadialWireDia / 2000;
+  const double first = std::max(hub, rules.shortest(radius));
+  // graded_lengths stretches the segments to fill the length: aim lower
+  // until none is longer than `longest`.
+  std::vector<double> lengths = graded_lengths(radials.length, first, longest);
+  double aim = longest;
+  for (int i = 0; i < 8 && lengths.size() > 1; ++i) {
+    const double most = *std::max_element(lengths.begin() + 1, lengths.end());
+    if (most <= longest * (1 + kGrain)) break;
+    aim = std::max(first, aim * longest / most);
+    lengths = graded_lengths(radials.length, first, aim);
+  }
+  for (int k = 0; k < radials.count; ++k) {
+    const double angle = 2 * std::numbers::pi * k / radials.count;
+    m.radials.push_back({along(radials.length, std::cos(angle)),
+                         along(radials.length, std::sin(angle)), radius, lengths});
+  }
+}
+
+// The radials' segments against the rules, and their first against the
+// hub's.
+void radial_rules(std::vector<std::string>& out, const Mesh& m, double hub, const Rules& rules) {
+  if (m.radials.empty()) return;
+  const RadialRun& r = m.radials.front();
+  for (std::size_t i = 0; i < r.lengths.size(); ++i) {
+    const double length = r.lengths[i];
+    const std::string head = "radial: a segment of " + mm_text(length) + " is ";
+    if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
+      add_once(out, head + "shorter than " + base::note_text(kMinSegment) + " wavelength (" +
+                        mm_text(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
+    }
+    if (length * (1 + kGrain) < rules.radii * r.radius) {
+      add_once(out, head + "shorter than " + base::note_text(rules.radii) + " radii (" +
+                        mm_text(rules.radii * r.radius) +
+                        "); NEC-2's thin-wire model does not hold");
+    }
+    if (length > rules.longest() * (1 + kGrain)) {
+      add_once(out, head + "longer than " + base::note_text(kMaxSegment) + " wavelength");
+    }
+    const double ratio = length / (i == 0 ? hub : r.lengths[i - 1]);
+    if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
+      add_once(out, head + "more than " + base::note_text(kMaxRatio) +
+                        " times as long or short as " +
+                        (i == 0 ? "the segments at the hub" : "its neighbour"));
+    }
+  }
+}
+
 Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, const Cut& cut,
-              const Rules& rules) {
+              const Rules& rules, const Radials& radials) {
   Mesh m;
   m.load_segments = cut.load_segments;
   m.load_split = cut.split;
@@ -366,13 +438,17 @@ Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, con
   const model::Hat& hat = d.build.hat;
   const int spoke_count = hat.present() ? spoke_segments_at(hat, longest, rules) : 0;
   const double hat_step = hat.present() ? hat.length / spoke_count : 0;
-  if (d.build.lower.uniform()) {
+  const double hub = radials.present() ? hub_segment(radials, longest) : 0;
+  if (radials.present()) add_ground_wire(m.segments, radials, hub, base_radius(d));
+  if (d.build.lower.uniform() && !radials.present()) {
     add_conductor(m.segments, Part::kLower, 0, s.z_from, lower,
                   std::max(first, rules.shortest(lower)), longest, false);
-  } else {
-    add_sections(m.segments, Part::kLower,
-                 joined_short(stretches(d, false, 0, s.z_from), rules, Part::kLower, m.joined),
-                 first, longest, rules, false, 0);
+  } else if (s.z_from > 0) {
+    const std::vector<Stretch> parts =
+        d.build.lower.uniform()
+            ? std::vector<Stretch>{{0, s.z_from, lower, 0}}
+            : joined_short(stretches(d, false, 0, s.z_from), rules, Part::kLower, m.joined);
+    add_sections(m.segments, Part::kLower, parts, first, longest, rules, false, hub);
   }
   const std::vector<double> radii = span_radii(d, radius, cut.load_segments);
   for (int i = 0; i < cut.load_segments; ++i) {
@@ -391,6 +467,10 @@ Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, con
     add_sections(m.segments, Part::kUpper, parts, first, longest, rules, true, hat_step);
   }
   m.broken = broken_rules(m.segments, rules);
+  if (radials.present()) {
+    add_radials(m, radials, hub, std::max(cut.radial_longest, hub), rules);
+    radial_rules(m.broken, m, hub, rules);
+  }
   if (hat.present()) {
     // The spokes' segments within kMaxRatio of the top segment they join.
     const double top = length_of(m.segments.back());
@@ -426,6 +506,10 @@ std::string_view part_name(Part part) {
       return "hat spoke";
     case Part::kRing:
       return "hat ring";
+    case Part::kRadial:
+      return "radial";
+    case Part::kStake:
+      return "ground wire";
   }
   return "upper conductor";
 }
@@ -463,7 +547,13 @@ std::vector<double> graded_lengths(double length, double first, double longest) 
   return ideal;
 }
 
-Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool extended) {
+double least_hub_segment(const model::BuiltDesign& d, bool extended) {
+  const Rules rules{d.LAMBDA, extended ? kExtendedRadii : kThinWireRadii};
+  return rules.shortest(std::max(base_radius(d), kRadialWireDia / 2000));
+}
+
+Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool extended,
+              const Radials& radials) {
   const Rules rules{d.LAMBDA, extended ? kExtendedRadii : kThinWireRadii};
   const Span s = loaded_span(d, radius, rules);
   const double span = s.z_to - s.z_from;
@@ -475,9 +565,10 @@ Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool ex
     ++splits;
   }
   if (level < 0 || level > kMaxLevel || (splits > 0 && level > splits)) return {};
+  // The radials' current changes slowly: segments up to NEC-2's longest.
   const Cut cut{splits > 0 ? first_count << level : first_count, coarsest / (1 << level),
-                splits > 0 && level > 0};
-  Mesh m = cut_mesh(d, radius, s, cut, rules);
+                splits > 0 && level > 0, rules.longest() / (1 << level)};
+  Mesh m = cut_mesh(d, radius, s, cut, rules, radials);
   // Past level 0 a mesh that breaks a rule is no refinement.
   if (level > 0 && !m.broken.empty()) return {};
   return m;

@@ -62,10 +62,28 @@ inline constexpr std::array<CoilRadiusChoice, 4> kCoilRadii = {{
 
 const CoilRadiusChoice& coil_radius_choice(CoilRadius radius);
 
-enum class Part { kLower, kLoad, kUpper, kSpoke, kRing };
+enum class Part { kLower, kLoad, kUpper, kSpoke, kRing, kRadial, kStake };
 
-// "lower conductor", "coil", "upper conductor", "hat spoke", "hat ring".
+// "lower conductor", "coil", "upper conductor", "hat spoke", "hat ring",
+// "radial", "ground wire".
 std::string_view part_name(Part part);
+
+// The diameter of the radials' wire, mm.
+inline constexpr double kRadialWireDia = 2;
+
+// Radials under the antenna for a deck over a real ground: `count` straight
+// wires of `length` m, evenly around the axis, `height` m above the
+// ground, where their hub is the antenna's base; a short vertical wire of
+// the lower conductor's radius (the "ground wire") joins the hub to the
+// ground below it. NEC-2 models no buried wire and no wire lying on the
+// ground, so radials on the ground are modelled a little above it. None
+// when count is 0.
+struct Radials {
+  int count = 0;
+  double length = 0;  // m
+  double height = 0;  // m
+  bool present() const { return count > 0; }
+};
 
 struct Segment {
   Part part;
@@ -83,9 +101,20 @@ struct HatRun {
   int segments;
 };
 
+// A straight run of segments of one radial, from the hub (on the axis at
+// the base) out: its segments' lengths, nearest the hub first.
+struct RadialRun {
+  double x, y;                  // m, the radial's far end; the near end is the axis
+  double radius;                // m
+  std::vector<double> lengths;  // m
+};
+
 struct Mesh {
-  std::vector<Segment> segments;    // from the base up
+  // From the ground wire's bottom (below the base, with radials) or the
+  // base up.
+  std::vector<Segment> segments;
   std::vector<HatRun> hat;          // the hat's spokes, then its ring's chords
+  std::vector<RadialRun> radials;   // at the base, z = 0
   int load_segments = 0;            // segments of the loaded span
   bool load_split = false;          // the level halved the span's segments too
   std::vector<std::string> broken;  // rules the mesh cannot keep, one line each
@@ -107,7 +136,22 @@ struct Mesh {
 // of the conductors' longest, as fine as their wire allows, and its ring
 // into chords of about a spoke segment each; each level halves them too
 // while the rules allow.
-Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool extended);
+//
+// With radials, the base is the hub: the mesh's heights are the antenna's
+// own (the ground wire below z = 0, from -radials.height), and the deck
+// raises the whole by radials.height. The segments at the hub, of the
+// lower conductor, of each radial and of the ground wire, are all
+// hub_segment() long (the ground wire in as many as its height needs), the
+// lower conductor graded both ways from the span and from the hub, the
+// radials growing by kGrowth away from it.
+Mesh nec_mesh(const model::BuiltDesign& d, CoilRadius radius, int level, bool extended,
+              const Radials& radials = {});
+
+// The shortest segment NEC-2's rules allow at the radials' hub of design
+// `d` (of the lower conductor's radius at the base and the radials'):
+// kMinSegment wavelength, and the radii of the kernel (extended or not).
+// The ground wire is at least this long, so radials are at least this high.
+double least_hub_segment(const model::BuiltDesign& d, bool extended);
 
 // Whether the meshes of `d` with span radius `radius` use the extended
 // kernel: when the thin-wire rule cannot be kept at level 0, or lets the span

@@ -221,6 +221,11 @@ void tune_levels(NecStudy& study, Chains& chains, const model::BuiltDesign& d) {
   }
 }
 
+RepresentationAnswer answer_of(CoilRadius radius, int level, const TunedCoil& t) {
+  const double rr = std::isnan(t.reactance) ? NAN : t.lossless.feed.real();
+  return {radius, level, t.reactance, rr, t.q};
+}
+
 // The resonance and the other representations at the study's last level.
 void finish_last_level(NecStudy& study, Chains& chains, const model::BuiltDesign& d) {
   const int level = study.geometry.level;
@@ -238,21 +243,57 @@ void finish_last_level(NecStudy& study, Chains& chains, const model::BuiltDesign
   for (const auto& choice : kCoilRadii) {
     if (choice.radius == kChosenRadius) continue;
     if (same_as_chosen(d, choice.radius)) {
-      study.others.push_back({choice.radius, level, study.tuned.reactance});
+      study.others.push_back(answer_of(choice.radius, level, study.tuned));
       continue;
     }
     const int l = other_level(d, choice.radius, level);
     if (l < 0) {
-      study.others.push_back({choice.radius, -1, NAN});
+      study.others.push_back({choice.radius, -1, NAN, NAN, NAN});
       continue;
     }
     const ChainAnswer& a = chains.answer(tuning(choice.radius, l));
     use(study, a);
-    study.others.push_back({choice.radius, l, a.tuned.reactance});
+    study.others.push_back(answer_of(choice.radius, l, a.tuned));
   }
 }
 
 }  // namespace
+
+double bandwidth_2_khz(double freq, double q) {
+  constexpr double s = 2;
+  return q > 0 ? freq * 1000 * (s - 1) / (q * std::sqrt(s)) : NAN;
+}
+
+namespace {
+
+// The spread of `figure` of each representation's answer about the chosen's.
+template <class Figure>
+Spread spread_of(const NecStudy& s, Figure figure) {
+  const double chosen = figure(answer_of(kChosenRadius, s.geometry.level, s.tuned));
+  if (!std::isfinite(chosen) || chosen == 0) return {};
+  Spread out{0, 0};
+  for (const RepresentationAnswer& r : s.others) {
+    const double v = figure(r);
+    if (!std::isfinite(v)) continue;
+    out.low = std::min(out.low, (v - chosen) / chosen);
+    out.high = std::max(out.high, (v - chosen) / chosen);
+  }
+  return out;
+}
+
+}  // namespace
+
+Spread reactance_spread(const NecStudy& s) {
+  return spread_of(s, [](const RepresentationAnswer& r) { return r.reactance; });
+}
+
+Spread radiation_spread(const NecStudy& s) {
+  return spread_of(s, [](const RepresentationAnswer& r) { return r.radiation_r; });
+}
+
+Spread bandwidth_spread(const NecStudy& s, double freq) {
+  return spread_of(s, [freq](const RepresentationAnswer& r) { return bandwidth_2_khz(freq, r.q); });
+}
 
 NecStudy nec_study(NecEngine& engine, const model::BuiltDesign& d, int jobs) {
   if (!std::isgreater(model::coil_impedance(d).imag(), 0.0)) {

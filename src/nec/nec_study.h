@@ -36,8 +36,10 @@ struct LevelAnswer {
 
 struct RepresentationAnswer {
   CoilRadius radius;
-  int level;         // the mesh level used, the finest the rules allow up to the study's
-  double reactance;  // ohm; NaN when no mesh keeps the rules or NEC-2 finds no resonance
+  int level;           // the mesh level used, the finest the rules allow up to the study's
+  double reactance;    // ohm; NaN when no mesh keeps the rules or NEC-2 finds no resonance
+  double radiation_r;  // ohm, the tuned antenna's lossless feed resistance; NaN as reactance
+  double q;            // the tuned antenna's Q, TunedCoil::q; NaN as reactance
 };
 
 struct NecStudy {
@@ -52,6 +54,27 @@ struct NecStudy {
   WarningTally warnings;                     // the engine's, of the runs used
   int engine_runs = 0;                       // the runs whose answers are used
 };
+
+// A figure's range over the representations tuned, the chosen one
+// included, relative to the chosen one's: (value - chosen's) / chosen's.
+struct Spread {
+  double low = NAN;   // of the lowest value, at most 0
+  double high = NAN;  // of the highest, at least 0
+  double width() const { return high - low; }
+};
+
+// The 2:1 SWR bandwidth in kHz of an antenna of Q `q` at `freq` MHz,
+// matched there: freq (s - 1) / (Q sqrt s) with s = 2, the series RLC's
+// (model/bandwidth.h). NaN when q is not positive.
+double bandwidth_2_khz(double freq, double q);
+
+// The spreads over the representations of the tuned coil reactance, the
+// radiation resistance and the 2:1 bandwidth of study `s` at `freq` MHz;
+// NaN when the chosen representation found no resonance. A representation
+// without an answer is left out.
+Spread reactance_spread(const NecStudy& s);
+Spread radiation_spread(const NecStudy& s);
+Spread bandwidth_spread(const NecStudy& s, double freq);
 
 // The study of calculated design `d` with `engine`, with up to `jobs` engine
 // runs at once. Whatever `jobs`, the study is the same, figure for figure,

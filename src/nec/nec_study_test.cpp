@@ -125,12 +125,15 @@ void expect_same_study(const NecStudy& a, const NecStudy& b) {
   expect_same_figure(a.tuned.reactance, b.tuned.reactance, "tuned reactance");
   EXPECT_EQ(a.tuned.lossy.feed, b.tuned.lossy.feed);
   EXPECT_EQ(a.tuned.lossless.feed, b.tuned.lossless.feed);
+  expect_same_figure(a.tuned.q, b.tuned.q, "tuned Q");
   expect_same_figure(a.resonance, b.resonance, "resonance");
   ASSERT_EQ(a.others.size(), b.others.size());
   for (std::size_t i = 0; i < a.others.size(); ++i) {
     EXPECT_EQ(a.others[i].radius, b.others[i].radius);
     EXPECT_EQ(a.others[i].level, b.others[i].level);
     expect_same_figure(a.others[i].reactance, b.others[i].reactance, "other reactance");
+    expect_same_figure(a.others[i].radiation_r, b.others[i].radiation_r, "other radiation R");
+    expect_same_figure(a.others[i].q, b.others[i].q, "other Q");
   }
   ASSERT_EQ(a.warnings.kinds().size(), b.warnings.kinds().size());
   for (std::size_t i = 0; i < a.warnings.kinds().size(); ++i) {
@@ -186,6 +189,36 @@ TEST(NecStudy, OnlyTheFaultsOfChainsItUsesAreTold) {
       EXPECT_STREQ(e.what(), "the fake fails on 12");
     }
   }
+}
+
+// A study's spreads by hand: the chosen representation 1000 ohm, 4 ohm and
+// Q 100; the others 800 and 1200 ohm, 4.2 and 3.9 ohm, Q 80 and 125, and one
+// without an answer.
+TEST(NecStudy, SpreadsAreTheRepresentationsRangeAboutTheChosen) {
+  NecStudy s;
+  s.tuned.reactance = 1000;
+  s.tuned.lossless.feed = {4, 0};
+  s.tuned.q = 100;
+  s.others = {{CoilRadius::kLower, 1, 800, 4.2, 80},
+              {CoilRadius::kUpper, 1, 1200, 3.9, 125},
+              {CoilRadius::kCoil, -1, NAN, NAN, NAN}};
+  const Spread x = reactance_spread(s), rr = radiation_spread(s), bw = bandwidth_spread(s, 7);
+  EXPECT_NEAR(x.low, -0.2, 1e-12);
+  EXPECT_NEAR(x.high, 0.2, 1e-12);
+  EXPECT_NEAR(rr.low, -0.025, 1e-12);
+  EXPECT_NEAR(rr.high, 0.05, 1e-12);
+  // The bandwidth goes as 1 / Q: 100 / 125 - 1 and 100 / 80 - 1.
+  EXPECT_NEAR(bw.low, -0.2, 1e-12);
+  EXPECT_NEAR(bw.high, 0.25, 1e-12);
+  EXPECT_NEAR(bw.width(), 0.45, 1e-12);
+  // 7 MHz at Q 100: 7000 / (100 sqrt 2) kHz.
+  EXPECT_NEAR(bandwidth_2_khz(7, 100), 49.49747468305833, 1e-9);
+  EXPECT_TRUE(std::isnan(bandwidth_2_khz(7, NAN)));
+  // Without a resonance there is no spread.
+  s.tuned.reactance = NAN;
+  s.tuned.q = NAN;
+  EXPECT_TRUE(std::isnan(reactance_spread(s).width()));
+  EXPECT_TRUE(std::isnan(bandwidth_spread(s, 7).width()));
 }
 
 }  // namespace

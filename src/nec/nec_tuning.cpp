@@ -129,11 +129,17 @@ TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d) {
   t.reactance = t.load.imag();
   model::Design lossless = t.coil;
   lossless.RCOIL = 0;
-  const std::vector<NecResult> r =
-      probe.run({{t.load, d.F, false}, {model::coil_impedance(lossless), d.F, true}});
+  const double f_below = d.F * (1 - kQStep), f_above = d.F * (1 + kQStep);
+  const std::vector<NecResult> r = probe.run({{t.load, d.F, false},
+                                              {model::coil_impedance(lossless), d.F, true},
+                                              {coil_load_at(t.coil, f_below), f_below, false},
+                                              {coil_load_at(t.coil, f_above), f_above, false}});
   t.lossy = r[0];
   t.lossless = r[1];
+  t.below = r[2];
+  t.above = r[3];
   check_antenna_answer(t);
+  t.q = std::abs(t.above.feed - t.below.feed) / (2 * kQStep) / (2 * (t.lossy.feed.real() + d.RG));
   return t;
 }
 

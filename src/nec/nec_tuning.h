@@ -59,11 +59,22 @@ std::complex<double> coil_load_at(const model::Design& d, double freq);
 double rising_root(const std::function<std::vector<double>(const std::vector<double>&)>& g,
                    const std::vector<double>& scan, double near, double tolerance, int batches = 8);
 
+// Relative step of the frequency either side of F at which the tuned
+// antenna's feed impedance is taken for its Q.
+inline constexpr double kQStep = 1e-3;
+
 struct TunedCoil {
   double reactance = NAN;         // ohm, the coil's reactance at resonance; NaN when none
   model::BuiltDesign coil;        // the model's coil for that reactance
   std::complex<double> load;      // ohm, its impedance at F
   NecResult lossy{}, lossless{};  // NEC-2 with that coil, with and without loss
+  // NEC-2 with that coil and its loss at F (1 - kQStep) and F (1 + kQStep),
+  // the coil's load at each frequency as coil_load_at gives it.
+  NecResult below{}, above{};
+  // The antenna's Q at F, the model's ground loss added: F |dZ/df| / (2 R),
+  // R the feed resistance with the losses and the ground loss, dZ/df the
+  // central difference of `below` and `above`; NaN when not tuned.
+  double q = NAN;
 };
 
 // Feed reactance below which NEC-2 is taken as resonant, ohm.

@@ -108,6 +108,29 @@ TEST(NecTuning, TunesTheFakeAntennaToItsResonance) {
   EXPECT_NEAR(resonant_frequency(probe, d), lo, 1e-4);
 }
 
+// The fake's Q at 7 MHz: its feed reactance rises by 400 ohm per MHz and by
+// 0.05 of the coil's, whose reactance wL / (1 - w^2 L C) (the winding and
+// its self-capacitance, the loss left out) rises by
+// L (1 + w^2 L C) / (1 - w^2 L C)^2 per rad/s; its resistance is 4 ohm, the
+// coil's loss and the ground loss.
+TEST(NecTuning, TheTunedAntennasQIsTheFakes) {
+  const model::Design d = model::design_for(testutil::kWorkedExample);
+  const NecModel m = nec_model(d, {});
+  FakeEngine engine;
+  NecProbe probe(engine, m);
+  const TunedCoil t = tune_coil(probe, d);
+  const double w = 2 * M_PI * 7e6, L = t.coil.UHC * 1e-6, C = t.coil.PF * 1e-12;
+  const double wlc = w * w * L * C;
+  const double coil_slope = L * (1 + wlc) / ((1 - wlc) * (1 - wlc)) * 2 * M_PI * 1e6;  // per MHz
+  const double slope = 0.05 * coil_slope + 400;
+  const double r = 4 + t.load.real() + d.RG;
+  EXPECT_NEAR(t.q, 7 * slope / (2 * r), 2e-3 * t.q);
+  // The steps either side of F are the antenna's own with the coil's load there.
+  EXPECT_NEAR(t.below.feed.imag(), -t.above.feed.imag(), 0.01 * t.above.feed.imag());
+  EXPECT_GT(t.above.feed.imag(), 0);
+  EXPECT_LE(probe.runs(), 6);
+}
+
 TEST(NecTuning, CoilLoadAtTheDesignFrequencyIsTheModels) {
   const model::Design d = model::design_for(testutil::kWorkedExample);
   const std::complex<double> z = coil_load_at(d, 7);

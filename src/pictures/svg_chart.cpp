@@ -33,6 +33,8 @@ constexpr std::array<std::string_view, 5> kCurveColours = {"#000000", "#1f4e9c",
 constexpr std::array<std::string_view, 3> kBandFills = {"#ebebeb", "#d4d4d4", "#bdbdbd"};
 constexpr std::string_view kGridColour = "#a0a0a0";
 constexpr std::string_view kDashes = "9 6";
+constexpr std::string_view kMarkDashes = "2 3";
+constexpr double kMarker = 5;  // side of a marker
 
 std::string_view curve_colour(std::size_t i) {
   return kCurveColours[i % kCurveColours.size()];
@@ -106,14 +108,34 @@ struct LegendEntry {
   std::string label;
 };
 
-std::vector<LegendEntry> legend_entries(const SvgChart& chart) {
+// A hollow square marker centred on (x, y).
+SvgElement marker(double x, double y, std::string_view colour) {
+  return svg_rect(x - kMarker / 2, y - kMarker / 2, kMarker, kMarker, "none", colour, 1.2);
+}
+
+bool mark_is_drawn(const SvgMark& m, AxisRange xr) {
+  return std::isfinite(m.x) && m.x >= xr.lo && m.x <= xr.hi;
+}
+
+std::vector<LegendEntry> legend_entries(const SvgChart& chart, AxisRange xr) {
   std::vector<LegendEntry> entries;
   for (std::size_t i = 0; i < chart.curves.size(); ++i) {
     const SvgCurve& c = chart.curves[i];
     if (c.label.empty()) continue;
+    if (c.stroke == SvgStroke::kMarkers) {
+      entries.push_back({marker(kSwatch / 2, -4, curve_colour(i)).str(), c.label});
+      continue;
+    }
     SvgElement line = svg_line(0, -4, kSwatch, -4, curve_colour(i), 2);
     if (c.stroke == SvgStroke::kDashed) line.set("stroke-dasharray", kDashes);
     entries.push_back({line.str(), c.label});
+  }
+  for (const SvgMark& m : chart.marks) {
+    if (m.label.empty() || !mark_is_drawn(m, xr)) continue;
+    entries.push_back({svg_line(kSwatch / 2, -11, kSwatch / 2, 2, "#000000", 1.5)
+                           .set("stroke-dasharray", kMarkDashes)
+                           .str(),
+                       m.label});
   }
   for (std::size_t i = 0; i < chart.bands.size(); ++i) {
     if (chart.bands[i].label.empty() || !band_is_drawn(chart.bands[i])) continue;
@@ -124,8 +146,8 @@ std::vector<LegendEntry> legend_entries(const SvgChart& chart) {
 }
 
 // Legend rows from `y` down, wrapped at the page's width; returns the y below.
-double draw_legend(const SvgChart& chart, double y, std::string& body) {
-  const std::vector<LegendEntry> entries = legend_entries(chart);
+double draw_legend(const SvgChart& chart, AxisRange xr, double y, std::string& body) {
+  const std::vector<LegendEntry> entries = legend_entries(chart, xr);
   if (entries.empty()) return y;
   y += kLineFont * 1.6;
   double x = kMargin;
@@ -257,9 +279,36 @@ std::vector<std::vector<SvgPoint>> visible_pieces(const SvgCurve& c, const Frame
   return pieces;
 }
 
+// Each point of curve i inside the plot as a marker.
+void draw_markers(const SvgCurve& c, std::size_t i, const Frame& f, std::string& body) {
+  for (std::size_t k = 0; k < c.x.size() && k < c.y.size(); ++k) {
+    if (!std::isfinite(c.x[k]) || !std::isfinite(c.y[k])) continue;
+    const SvgPoint p{axis_position(c.x[k], f.xr), axis_position(c.y[k], f.yr)};
+    if (!inside_unit(p)) continue;
+    body += marker(f.x_at(p.x), f.y_at(p.y), curve_colour(i))
+                .set("class", "curve-" + std::to_string(i))
+                .str();
+  }
+}
+
+void draw_marks(const SvgChart& chart, const Frame& f, std::string& body) {
+  for (std::size_t i = 0; i < chart.marks.size(); ++i) {
+    if (!mark_is_drawn(chart.marks[i], f.xr)) continue;
+    const double x = f.x_at(axis_fraction(chart.marks[i].x, f.xr));
+    body += svg_line(x, f.top, x, f.bottom, "#000000", 1.5)
+                .set("stroke-dasharray", kMarkDashes)
+                .set("class", "mark-" + std::to_string(i))
+                .str();
+  }
+}
+
 void draw_curves(const SvgChart& chart, const Frame& f, std::string& body) {
   for (std::size_t i = 0; i < chart.curves.size(); ++i) {
     const std::string cls = "curve-" + std::to_string(i);
+    if (chart.curves[i].stroke == SvgStroke::kMarkers) {
+      draw_markers(chart.curves[i], i, f, body);
+      continue;
+    }
     for (std::vector<SvgPoint> piece : visible_pieces(chart.curves[i], f)) {
       for (SvgPoint& p : piece) p = {f.x_at(p.x), f.y_at(p.y)};
       if (piece.size() == 1) {
@@ -294,7 +343,7 @@ std::string render_svg_chart(const SvgChart& chart) {
 
   std::string head;
   const double below_title = draw_title(chart, head);
-  const double below_legend = draw_legend(chart, below_title, head);
+  const double below_legend = draw_legend(chart, f.xr, below_title, head);
   double label_width = 0;
   for (long k = yt.first; k <= yt.last; ++k) {
     label_width = std::max(label_width, text_width(yt.label(k), kTickFont));
@@ -311,6 +360,7 @@ std::string render_svg_chart(const SvgChart& chart) {
   draw_bands(chart, f, body);
   draw_x_axis(chart, xt, f, body);
   draw_y_axis(chart, yt, f, body);
+  draw_marks(chart, f, body);
   draw_curves(chart, f, body);
   body += svg_rect(f.left, f.top, f.right - f.left, f.bottom - f.top, "none", "#000000", 1)
               .set("id", "plot-area")

@@ -242,6 +242,52 @@ TEST(SvgChart, BandsDashesAndLegend) {
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "reversed"), texts.end());
 }
 
+// A second curve of markers (points not to read as the curve's) and a
+// vertical mark: each defined marker point is a hollow square centred on
+// its value, the mark a dotted line across the plot at its x, and both are
+// in the legend; a mark outside the x axis is not drawn.
+TEST(SvgChart, MarkersAndMarks) {
+  SvgChart chart = efficiency_chart();
+  SvgCurve apart = chart.curves[0];
+  for (std::size_t i = 0; i < apart.y.size(); ++i) {
+    if (i % 10 != 3) apart.y[i] = std::nan("");
+  }
+  apart.stroke = SvgStroke::kMarkers;
+  apart.label = "not resonant";
+  chart.curves.push_back(apart);
+  chart.marks = {{50, "best"}, {500, "far off"}};
+  const XmlElement root = read_xml(render_svg_chart(chart));
+  const Inverse xi = x_inverse(root), yi = y_inverse(root);
+  const auto markers = with_class(root, "curve-1");
+  ASSERT_EQ(markers.size(), 4u);  // points 3, 13, 23, 33
+  for (std::size_t k = 0; k < markers.size(); ++k) {
+    const auto i = 3 + 10 * k;
+    EXPECT_EQ(markers[k]->name, "rect");
+    EXPECT_EQ(*markers[k]->attribute("fill"), "none");
+    const double cx = number(*markers[k], "x") + number(*markers[k], "width") / 2;
+    const double cy = number(*markers[k], "y") + number(*markers[k], "height") / 2;
+    EXPECT_NEAR(xi.value(cx), apart.x[i], 0.02 * xi.per_px());
+    EXPECT_NEAR(yi.value(cy), apart.y[i], 0.02 * yi.per_px());
+  }
+  const auto marks = with_class(root, "mark-0");
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_NEAR(xi.value(number(*marks[0], "x1")), 50, 0.02 * xi.per_px());
+  EXPECT_EQ(number(*marks[0], "x1"), number(*marks[0], "x2"));
+  const XmlElement* plot = with_id(root, "plot-area");
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(number(*marks[0], "y1"), number(*plot, "y"));
+  EXPECT_EQ(number(*marks[0], "y2"), number(*plot, "y") + number(*plot, "height"));
+  EXPECT_TRUE(with_class(root, "mark-1").empty());
+  std::vector<std::string> texts;
+  for_each_element(root, [&](const XmlElement& e) {
+    if (e.name == "text") texts.push_back(e.text);
+  });
+  for (const char* label : {"not resonant", "best"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  }
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "far off"), texts.end());
+}
+
 TEST(SvgChart, TitlesFromTheCommandLineStayText) {
   SvgChart chart = efficiency_chart();
   chart.title = {"<script>alert(1)</script> & \x1b[2J"};

@@ -26,10 +26,11 @@ struct Glyphs {
   std::string_view band, band_tick;  // the horizontal axis under a band
   std::string_view reference;        // a reference line's empty cells
   std::string_view mark;             // a vertical mark's empty cells
+  std::string_view apart;            // a cell of points drawn apart
 };
-constexpr Glyphs kAscii = {"|", "+", "+", "-", "+", "=", "+", ".", ":"};
+constexpr Glyphs kAscii = {"|", "+", "+", "-", "+", "=", "+", ".", ":", "x"};
 constexpr Glyphs kBox = {"\u2502", "\u2524", "\u2514", "\u2500", "\u252c",
-                         "\u2550", "\u2564", "\u2504", "\u250a"};
+                         "\u2550", "\u2564", "\u2504", "\u250a", "\u00d7"};
 
 // Bits of the braille dots, [column][row from the top] within a cell.
 constexpr std::uint8_t kBrailleBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
@@ -52,7 +53,8 @@ class DotGrid {
         rows_(rows),
         sx_(unicode ? 2 : 1),
         sy_(unicode ? 4 : 1),
-        bits_(static_cast<std::size_t>(cols) * rows, 0) {}
+        bits_(static_cast<std::size_t>(cols) * rows, 0),
+        apart_(static_cast<std::size_t>(cols) * rows, false) {}
   int dot_cols() const { return cols_ * sx_; }
   int dot_rows() const { return rows_ * sy_; }
 
@@ -84,17 +86,26 @@ class DotGrid {
     }
   }
 
+  // The cell of dot (x, y), y from the bottom, holds a point drawn apart.
+  void set_apart(int x, int y) {
+    if (x < 0 || y < 0 || x >= dot_cols() || y >= dot_rows()) return;
+    apart_[static_cast<std::size_t>(cell_row(y)) * cols_ + x / sx_] = true;
+  }
+
   // The cell row holding dot row y (from the bottom).
   int cell_row(int y) const { return rows_ - 1 - y / sy_; }
 
-  // Row `row` of cells; a cell without dots shows `empty`, or `mark` in the
-  // columns `marked` says.
+  // Row `row` of cells; a cell without dots shows `apart` where a point
+  // drawn apart is, else `empty`, or `mark` in the columns `marked` says.
   std::string row_text(int row, std::string_view empty, const std::vector<bool>& marked,
-                       std::string_view mark) const {
+                       std::string_view mark, std::string_view apart) const {
     std::string text;
     for (int c = 0; c < cols_; ++c) {
-      const std::uint8_t bits = bits_[static_cast<std::size_t>(row) * cols_ + c];
-      if (bits == 0) {
+      const std::size_t cell = static_cast<std::size_t>(row) * cols_ + c;
+      const std::uint8_t bits = bits_[cell];
+      if (bits == 0 && apart_[cell]) {
+        text += apart;
+      } else if (bits == 0) {
         text += marked[static_cast<std::size_t>(c)] ? mark : empty;
       } else {
         text += sx_ == 1 ? std::string("*") : braille(bits);
@@ -106,6 +117,7 @@ class DotGrid {
  private:
   int cols_, rows_, sx_, sy_;
   std::vector<std::uint8_t> bits_;
+  std::vector<bool> apart_;  // a cell, as bits_
 };
 
 void draw_curve(DotGrid& grid, const Chart& chart, AxisRange xr, AxisRange yr) {
@@ -127,6 +139,21 @@ void draw_curve(DotGrid& grid, const Chart& chart, AxisRange xr, AxisRange yr) {
     last_x = x;
     last_y = y;
   }
+}
+
+void draw_apart(DotGrid& grid, const Chart& chart, AxisRange xr, AxisRange yr) {
+  for (std::size_t i = 0; i < chart.x.size() && i < chart.apart.size(); ++i) {
+    if (!std::isfinite(chart.x[i]) || !std::isfinite(chart.apart[i])) continue;
+    grid.set_apart(axis_index(chart.x[i], xr, grid.dot_cols()),
+                   axis_index(chart.apart[i], yr, grid.dot_rows()));
+  }
+}
+
+bool apart_is_drawn(const Chart& chart) {
+  for (std::size_t i = 0; i < chart.x.size() && i < chart.apart.size(); ++i) {
+    if (std::isfinite(chart.x[i]) && std::isfinite(chart.apart[i])) return true;
+  }
+  return false;
 }
 
 // Characters of `text`, a UTF-8 sequence counting once.
@@ -221,7 +248,9 @@ struct YAxis {
 };
 
 YAxis y_axis(const Chart& chart, int rows, int columns) {
-  AxisRange range = value_range(chart.y, chart.y_title);
+  std::vector<double> values = chart.y;
+  values.insert(values.end(), chart.apart.begin(), chart.apart.end());
+  AxisRange range = value_range(values, chart.y_title);
   if (reference_is_drawn(chart)) range = range_including(range, chart.reference->y, chart.y_title);
   const AxisTicks ticks = outer_ticks(range, rows / 5, chart.y_title);
   YAxis axis{range, ticks, std::vector<std::string>(static_cast<std::size_t>(rows)), 0};
@@ -309,6 +338,7 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   const std::string x_labels = x_label_line(xt, xr, offset, plot_cols, chart.x_title);
   DotGrid grid(plot_cols, rows, style.unicode);
   draw_curve(grid, chart, xr, ya.range);
+  draw_apart(grid, chart, xr, ya.range);
   const int reference_row =
       reference_is_drawn(chart)
           ? grid.cell_row(axis_index(chart.reference->y, ya.range, grid.dot_rows()))
@@ -318,9 +348,10 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   std::string out = wrapped("", chart.y_title, 0, columns);
   for (int r = 0; r < rows; ++r) {
     const std::string& label = ya.labels[static_cast<std::size_t>(r)];
-    std::string line = display::pad_left(label, ya.label_width) + " " +
-                       std::string(label.empty() ? g.vertical : g.tick_left) +
-                       grid.row_text(r, r == reference_row ? g.reference : " ", marked, g.mark);
+    std::string line =
+        display::pad_left(label, ya.label_width) + " " +
+        std::string(label.empty() ? g.vertical : g.tick_left) +
+        grid.row_text(r, r == reference_row ? g.reference : " ", marked, g.mark, g.apart);
     trim_right(line);
     out += line + "\n";
   }
@@ -339,6 +370,9 @@ std::string render_chart(const Chart& chart, const ChartStyle& style) {
   for (const ChartMark& m : chart.marks) {
     if (mark_is_drawn(m, xr) && !m.label.empty())
       out += legend_lines(offset, g.mark, m.label, columns);
+  }
+  if (apart_is_drawn(chart) && !chart.apart_label.empty()) {
+    out += legend_lines(offset, g.apart, chart.apart_label, columns);
   }
   return out;
 }

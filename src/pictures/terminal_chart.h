@@ -9,8 +9,9 @@
 // or a double line, e.g. the frequencies where the SWR is 2 or less) and a
 // horizontal reference line across the plot ('.' or a dashed line in the
 // cells the curve leaves empty, e.g. SWR 2), each with a legend line after
-// the x title, and vertical marks at given x. Without them the chart is the
-// curve and its axes alone.
+// the x title, vertical marks at given x, and points drawn apart from the
+// curve in a glyph of their own. Without them the chart is the curve and
+// its axes alone.
 #pragma once
 
 #include <optional>
@@ -47,6 +48,12 @@ struct Chart {
   std::optional<ChartBand> band;
   std::optional<ChartReference> reference;
   std::vector<ChartMark> marks = {};
+  // Points drawn apart from the curve, each cell they fall in shown as 'x'
+  // (or U+00D7) unless the curve is there, never joined: values not to be
+  // read as the curve's (a design that is not resonant). Empty, or as long
+  // as x; a non-finite value draws nothing. The y axis includes them.
+  std::vector<double> apart = {};
+  std::string apart_label = {};  // legend text; empty for no legend line
 };
 
 struct ChartStyle {

@@ -2,7 +2,8 @@
 // labels and titles, the curve runs where the values say, undefined values
 // leave gaps, and only a UTF-8 terminal gets non-ASCII characters. Values no
 // axis can scale are refused with a message, never drawn as garbage; a band
-// and a reference line are marked where their values say.
+// and a reference line are marked where their values say, and points drawn
+// apart in a glyph of their own.
 #include "pictures/terminal_chart.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,39 @@ TEST(RenderChart, UndefinedValuesLeaveGaps) {
     }
   }
   EXPECT_EQ(rows_with_points, 1);
+}
+
+// y = 3 with the points from x = 4 to 6 drawn apart at y = 8: their cells
+// show 'x' (U+00D7 in UTF-8), never joined to the curve or to each other,
+// the y axis reaches up to them, and their legend says what they are.
+TEST(RenderChart, PointsDrawnApartHaveAGlyphOfTheirOwn) {
+  Chart c = chart_of(flat_with_gap);
+  c.apart.assign(c.x.size(), std::nan(""));
+  for (int i = 4; i <= 6; ++i) c.apart[static_cast<std::size_t>(i)] = 8;
+  c.apart_label = "not resonant";
+  const std::vector<std::string> l = lines(render_chart(c, {60, 10, false}));
+  const std::size_t first_col = l[11].find('+') + 1;
+  const std::size_t cols = l[11].size() - first_col;
+  const auto col_of = [&](int x) { return first_col + std::lround(x / 10.0 * (cols - 1)); };
+  const std::vector<std::string> rows = plot_rows(l, 10);
+  int marked_rows = 0;
+  for (const auto& r : rows) {
+    const auto marks = std::count(r.begin(), r.end(), 'x');
+    if (marks == 0) continue;
+    ++marked_rows;
+    EXPECT_EQ(marks, 3);
+    for (int x = 4; x <= 6; ++x) EXPECT_EQ(r[col_of(x)], 'x') << x;
+    EXPECT_EQ(r.find('*'), std::string::npos);  // the curve stays at y = 3
+  }
+  EXPECT_EQ(marked_rows, 1);
+  // The y axis's top tick (10) is above the points; without them it is 3's.
+  EXPECT_EQ(l[1].rfind("10 +", 0), 0u) << l[1];
+  EXPECT_EQ(l.back(), "    xxx not resonant");
+  const std::string utf8 = render_chart(c, {60, 10, true});
+  EXPECT_NE(utf8.find("\u00d7\u00d7\u00d7 not resonant"), std::string::npos);
+  // Nothing apart to draw: no legend.
+  c.apart.assign(c.x.size(), std::nan(""));
+  EXPECT_EQ(render_chart(c, {60, 10, false}).find("not resonant"), std::string::npos);
 }
 
 TEST(RenderChart, NothingDefinedDrawsOnlyAxes) {

@@ -9,6 +9,7 @@
 
 #include "model/built_design.h"
 #include "model/design.h"
+#include "search/band_limit.h"
 
 namespace search {
 
@@ -31,6 +32,9 @@ struct Optimum {
   // The band's end is a stretch out of it narrower than kNarrowCut: the
   // coil height kNarrowCut beyond the end is within the band again.
   bool from_cut_narrowly = false, to_cut_narrowly = false;
+  // What ends the band at each end: the loss, the range's end, an undefined
+  // design or the sections.
+  BandLimits limits = {};
 };
 
 // `held` carries the inputs, held to their limits; its K is not used. The

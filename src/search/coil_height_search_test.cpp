@@ -42,6 +42,31 @@ void expect_same_edge(const model::Design& held, double edge, double scanned, in
       << "no design out of the band just beyond " << edge << " (scan: " << scanned << ")";
 }
 
+// What the brute force finds beyond a band's end, for what ends it.
+testutil::Beyond as_beyond(BandLimit limit) {
+  switch (limit) {
+    case BandLimit::kLoss:
+      return testutil::Beyond::kLoss;
+    case BandLimit::kSelfResonance:
+      return testutil::Beyond::kSelfResonance;
+    case BandLimit::kRangeEnd:
+      return testutil::Beyond::kRangeEnd;
+    case BandLimit::kUndefined:
+    case BandLimit::kSections:
+      break;
+  }
+  return testutil::Beyond::kUndefined;
+}
+
+// The band's end at `edge` is ended by what the model shows just beyond it.
+void expect_ended_by(const model::Design& held, double edge, int direction, double limit_db,
+                     BandLimit limit) {
+  EXPECT_EQ(testutil::out_of_band_why(held, kHeights, edge, direction * kEdgeReach, limit_db,
+                                      Counting::kDefined),
+            as_beyond(limit))
+      << "beyond " << edge;
+}
+
 void expect_agrees_with_scan(const model::Design& held) {
   const Optimum o = optimize_coil_height(held);
   const Scan s = testutil::scan_coil_height(held);
@@ -58,6 +83,8 @@ void expect_agrees_with_scan(const model::Design& held) {
     EXPECT_NEAR(o.best.K, s.x[s.best], 0.01);
   }
   const double limit = o.best.DB + kNearBestDb;
+  expect_ended_by(held, o.within_from, -1, limit, o.limits.from);
+  expect_ended_by(held, o.within_to, +1, limit, o.limits.to);
   const ScanBand band = testutil::band_around(s, o.best.K, limit);
   if (std::isnan(band.from)) {  // a peak between two scan values
     EXPECT_LT(o.within_to - o.within_from, kScanStep);
@@ -123,6 +150,28 @@ TEST(OptimizeCoilHeight, TellsABandCutByAnIsolatedHeight) {
       optimize_coil_height(testutil::design_within_limits(testutil::kWorkedExample));
   EXPECT_FALSE(whole.from_cut_narrowly);
   EXPECT_FALSE(whole.to_cut_narrowly);
+}
+
+// The worked example with its upper conductor 10 mm for 1.2 m and 6 mm
+// above: the sections fit while the coil's top leaves the 10 mm section
+// its 1.2 m, below a coil height the model gives; the best height lies at
+// it, and the band ends there.
+TEST(OptimizeCoilHeight, TellsWhereTheSectionsStopFitting) {
+  model::AntennaBuild b;
+  b.upper.count = 2;
+  b.upper.at[0] = {10, 1.2};
+  b.upper.at[1] = {6, 0};
+  model::BuiltDesign held = model::built_design_with(testutil::kWorkedExample, b);
+  model::calculate_built(held);
+  const Optimum o = optimize_coil_height(held);
+  const double highest = model::sections_fit(held).highest;
+  // Conductor of 3 m less the coil's 0.1 m: the top 1.2 m of the 2.9 m the
+  // coil's midpoint leaves above it.
+  EXPECT_NEAR(highest, 100 * (2.9 - 1.2) / 2.9, 1e-9);
+  EXPECT_NEAR(o.within_to, highest, 1e-6);
+  EXPECT_EQ(o.limits.to, BandLimit::kSections);
+  EXPECT_EQ(o.limits.from, BandLimit::kLoss);
+  EXPECT_TRUE(std::isnan(design_at(held, o.within_to + 1e-6).EFF1));
 }
 
 TEST(OptimizeCoilHeight, NothingDefinedGivesNaN) {

@@ -430,6 +430,19 @@ std::vector<VariedInput> search_axes(const model::BuiltDesign& held,
   return axes;
 }
 
+// The band of coil heights (input a) through the optimum `best` of `o`
+// with the others held and no self-resonance limit.
+void held_coil_heights(const Problem& problem, const Found& best, std::size_t a, ShapeOptimum& o) {
+  const LineSearch line([&problem, p = best.p, a](double x) { return problem.design(p, a, x); },
+                        [](const model::Design&) { return true; }, problem.axis(a).range,
+                        kScanPoints);
+  o.held_coil_band = line.band(varied_value(o.best, model::Input::kK), o.best.DB + kNearBestDb);
+  problem.designs += line.designs();
+  const Band& b = o.held_coil_band;
+  o.held_coil_limits = {band_limit(b.from_end, problem.design(best.p, a, b.from_beyond)),
+                        band_limit(b.to_end, problem.design(best.p, a, b.to_beyond))};
+}
+
 }  // namespace
 
 double varied_value(const model::BuiltDesign& d, model::Input input) {
@@ -457,7 +470,13 @@ ShapeOptimum optimize_coil_shape(const model::BuiltDesign& held,
                                  [](const VariedInput& v) { return !(v.range.lo <= v.range.hi); });
   const Problem problem(held, axes);
   Found best = empty ? Found{} : search(problem);
-  ShapeOptimum o{problem.design(Point(axes.size(), kUndefined)), {}, false, kUndefined, 0};
+  ShapeOptimum o{problem.design(Point(axes.size(), kUndefined)),
+                 {},
+                 false,
+                 kUndefined,
+                 0,
+                 Band{kUndefined, kUndefined},
+                 BandLimits{}};
   for (model::Input input : varied) {
     for (const VariedInput& v : axes) {
       if (v.input == input) o.varied.push_back(v);
@@ -480,8 +499,11 @@ ShapeOptimum optimize_coil_shape(const model::BuiltDesign& held,
     const long before = c.lines[a].designs();
     v.band = c.lines[a].band(v.best, o.best.DB + kNearBestDb);
     problem.designs += c.lines[a].designs() - before;
+    v.band_limits = {band_limit(v.band.from_end, problem.design(best.p, a, v.band.from_beyond)),
+                     band_limit(v.band.to_end, problem.design(best.p, a, v.band.to_beyond))};
     if (v.input == model::Input::kK) {
       o.gain_db = problem.design(best.p, a, v.range.lo).DB - o.best.DB;
+      if (problem.size() > 1) held_coil_heights(problem, best, a, o);
     }
   }
   o.designs = problem.designs;

@@ -23,6 +23,7 @@
 #include "model/built_design.h"
 #include "model/design.h"
 #include "model/inputs.h"
+#include "search/band_limit.h"
 #include "search/line_search.h"
 
 namespace search {
@@ -50,12 +51,13 @@ struct ShapeLimits {
 double varied_value(const model::BuiltDesign& d, model::Input input);
 
 struct VariedInput {
-  model::Input input;  // kCL, kCD, kK or kHatLength
-  LineRange range;     // searched, in the input's own units
-  double best;         // at the optimum
-  Band band;           // within kNearBestDb of the best and the limit (to kBandSlack),
-                       // the others held at the optimum
-  int at_limit;        // -1 at range.lo, +1 at range.hi, 0 between
+  model::Input input;           // kCL, kCD, kK or kHatLength
+  LineRange range;              // searched, in the input's own units
+  double best;                  // at the optimum
+  Band band;                    // within kNearBestDb of the best and the limit (to kBandSlack),
+                                // the others held at the optimum
+  int at_limit;                 // -1 at range.lo, +1 at range.hi, 0 between
+  BandLimits band_limits = {};  // what ends `band` at each end
 };
 
 struct ShapeOptimum {
@@ -64,6 +66,12 @@ struct ShapeOptimum {
   bool self_resonance_at_limit;     // FSELF within 1e-6 of the limit
   double gain_db;                   // DB at coil height 0.1 % minus the best's; NaN unless K varies
   long designs;                     // designs calculated, for the cost of a search
+  // With the coil height and another input varied: the coil heights within
+  // kNearBestDb of the best with the coil as found held (every other varied
+  // input at the optimum) and the self-resonance limit not applied, and
+  // what ends it; NaN otherwise.
+  Band held_coil_band{NAN, NAN};
+  BandLimits held_coil_limits;
 };
 
 // The longest coil (mm) of `held`'s calculated height that is not longer

@@ -54,17 +54,47 @@ void expect_no_better_on_a_grid(const model::Design& held, const ShapeOptimum& o
   EXPECT_GE(o.best.EFF1, g.eff * (1 - 1e-9)) << "grid best " << g.eff;
 }
 
+// What the brute force finds beyond a band's end, for what ends it.
+testutil::Beyond as_beyond(BandLimit limit) {
+  switch (limit) {
+    case BandLimit::kLoss:
+      return testutil::Beyond::kLoss;
+    case BandLimit::kSelfResonance:
+      return testutil::Beyond::kSelfResonance;
+    case BandLimit::kRangeEnd:
+      return testutil::Beyond::kRangeEnd;
+    case BandLimit::kUndefined:
+    case BandLimit::kSections:
+      break;
+  }
+  return testutil::Beyond::kUndefined;
+}
+
+// Beyond the search's edge, within its tolerance (1e-9 of the range).
+double edge_reach(const ScanAxis& axis) {
+  return 2e-9 * (axis.logarithmic ? std::log(axis.hi / axis.lo) : axis.hi - axis.lo);
+}
+
+// The band's end at `edge` is ended by what the model shows just beyond it.
+void expect_ended_by(const model::Design& at, const ScanAxis& axis, double edge, int direction,
+                     double limit_db, BandLimit limit, Counting counting) {
+  EXPECT_EQ(
+      testutil::out_of_band_why(at, axis, edge, direction * edge_reach(axis), limit_db, counting),
+      as_beyond(limit))
+      << "beyond " << edge;
+}
+
 void expect_same_edge(const model::Design& at, const ScanAxis& axis, double edge, double scanned,
-                      int direction, double limit_db) {
+                      int direction, double limit_db,
+                      Counting counting = Counting::kSelfResonanceLimited) {
   const double step = axis.logarithmic ? std::log(axis.hi / axis.lo) / axis.steps
                                        : (axis.hi - axis.lo) / axis.steps;
   const double apart =
       axis.logarithmic ? std::fabs(std::log(edge / scanned)) : std::fabs(edge - scanned);
   if (apart <= step * (1 + 1e-6)) return;
   EXPECT_GT((scanned - edge) * direction, 0) << "the band ends beyond the scan's: " << edge;
-  const double reach = 2e-9 * (axis.logarithmic ? std::log(axis.hi / axis.lo) : axis.hi - axis.lo);
-  EXPECT_TRUE(testutil::out_of_band_beyond(at, axis, edge, direction * reach, limit_db,
-                                           Counting::kSelfResonanceLimited))
+  EXPECT_TRUE(testutil::out_of_band_beyond(at, axis, edge, direction * edge_reach(axis), limit_db,
+                                           counting))
       << "no design out of the band just beyond " << edge << " (scan: " << scanned << ")";
 }
 
@@ -82,10 +112,45 @@ void expect_best_along_each_input(const ShapeOptimum& o) {
       continue;
     }
     EXPECT_LE(s.eff[s.best], o.best.EFF1 * (1 + 1e-9)) << "better at " << s.x[s.best];
+    expect_ended_by(o.best, axis, v.band.from, -1, limit, v.band_limits.from,
+                    Counting::kSelfResonanceLimited);
+    expect_ended_by(o.best, axis, v.band.to, +1, limit, v.band_limits.to,
+                    Counting::kSelfResonanceLimited);
     const testutil::ScanBand band = testutil::band_around(s, v.best, limit);
     if (std::isnan(band.from)) continue;  // the optimum sits between two scan values
     expect_same_edge(o.best, axis, v.band.from, band.from, -1, limit);
     expect_same_edge(o.best, axis, v.band.to, band.to, +1, limit);
+  }
+}
+
+// With the coil height and another input varied, the band of heights with
+// the coil as found held and no self-resonance limit against a scan of the
+// heights through the optimum that counts every defined design.
+void expect_held_coil_band(const ShapeOptimum& o) {
+  const bool k = std::any_of(o.varied.begin(), o.varied.end(),
+                             [](const VariedInput& v) { return v.input == Input::kK; });
+  if (!k || o.varied.size() < 2) {
+    EXPECT_TRUE(std::isnan(o.held_coil_band.from));
+    return;
+  }
+  const double limit = o.best.DB + kNearBestDb;
+  const ScanAxis axis = {Input::kK, 0.1, 99.9, 9980};
+  EXPECT_LE(o.held_coil_band.from, o.best.K);
+  EXPECT_GE(o.held_coil_band.to, o.best.K);
+  expect_ended_by(o.best, axis, o.held_coil_band.from, -1, limit, o.held_coil_limits.from,
+                  Counting::kDefined);
+  expect_ended_by(o.best, axis, o.held_coil_band.to, +1, limit, o.held_coil_limits.to,
+                  Counting::kDefined);
+  const testutil::Scan s = testutil::scan(o.best, axis, Counting::kDefined);
+  const testutil::ScanBand band = testutil::band_around(s, o.best.K, limit);
+  if (std::isnan(band.from)) return;  // the optimum sits between two scan values
+  expect_same_edge(o.best, axis, o.held_coil_band.from, band.from, -1, limit, Counting::kDefined);
+  expect_same_edge(o.best, axis, o.held_coil_band.to, band.to, +1, limit, Counting::kDefined);
+  // Without the limit the band is no narrower than with it.
+  for (const VariedInput& v : o.varied) {
+    if (v.input != Input::kK) continue;
+    EXPECT_LE(o.held_coil_band.from, v.band.from + 1e-6);
+    EXPECT_GE(o.held_coil_band.to, v.band.to - 1e-6);
   }
 }
 
@@ -115,6 +180,7 @@ void expect_optimum(const model::Design& held, const std::vector<Input>& varied,
   }
   expect_no_better_on_a_grid(held, o);
   expect_best_along_each_input(o);
+  expect_held_coil_band(o);
 }
 
 TEST(OptimizeCoilShape, AgreesWithBruteForceOnRandomDesigns) {
@@ -180,6 +246,30 @@ TEST(OptimizeCoilShape, LimitsHoldTheOptimum) {
   EXPECT_EQ(shorter.best.CL, 60);
   EXPECT_EQ(shorter.varied[0].at_limit, +1);
   expect_optimum(held, kAllThree, {60, kInfinity});
+}
+
+// A 6 m vertical of 25 mm at 3.65 MHz over 10 ohms: the best coil sits on
+// the self-resonance limit, which ends its band of heights at the optimum;
+// held as found, the same coil stays within 0.1 dB some ten points higher.
+TEST(OptimizeCoilShape, TellsTheSelfResonanceLimitEndingTheBand) {
+  const model::Design held = testutil::design_within_limits({6, 25, 25, 100, 50, 50, 10, 3.65});
+  const ShapeOptimum o = optimize_coil_shape(held, kAllThree, default_limits(held));
+  ASSERT_EQ(o.varied.size(), 3u);
+  const VariedInput& k = o.varied[2];
+  ASSERT_EQ(k.input, Input::kK);
+  EXPECT_TRUE(o.self_resonance_at_limit);
+  EXPECT_NEAR(k.band.to, k.best, 1e-4);  // the band tolerates kBandSlack beyond the limit
+  EXPECT_EQ(k.band_limits.to, BandLimit::kSelfResonance);
+  EXPECT_EQ(k.band_limits.from, BandLimit::kLoss);
+  EXPECT_GT(o.held_coil_band.to, k.best + 5);
+  EXPECT_EQ(o.held_coil_limits.to, BandLimit::kLoss);
+  // Just above the optimum the held coil's self-resonance is below the limit.
+  model::Design above = o.best;
+  above.K = k.best + 1;
+  model::calculate(above);
+  EXPECT_LT(above.FSELF, kMinSelfResonanceRatio * above.F);
+  EXPECT_LE(above.DB, o.best.DB + kNearBestDb);
+  expect_optimum(held, kAllThree, default_limits(held));
 }
 
 TEST(OptimizeCoilShape, NoCoilServesTheFrequency) {

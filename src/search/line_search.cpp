@@ -229,15 +229,30 @@ Band LineSearch::band(double x0, double limit_db) const {
   if (std::isnan(x0)) return {kNaN, kNaN};
   const Sample start = sample(range_u(range_, x0));
   if (!start.tolerated || !(start.db <= limit_db)) return {kNaN, kNaN};
-  return {range_x(range_, band_end(start, limit_db, -1)),
-          range_x(range_, band_end(start, limit_db, +1))};
+  const End from = band_end(start, limit_db, -1), to = band_end(start, limit_db, +1);
+  return {range_x(range_, from.u),        range_x(range_, to.u),       from.end, to.end,
+          range_x(range_, from.beyond_u), range_x(range_, to.beyond_u)};
 }
+
+namespace {
+
+// Why sample `s`, out of a band of `limit_db`, is out of it.
+BandEnd out_because(const Sample& s, double limit_db) {
+  if (!std::isfinite(s.eff)) return BandEnd::kUndefined;
+  if (!s.tolerated) return BandEnd::kNotTolerated;
+  return s.db > limit_db ? BandEnd::kLoss : BandEnd::kUndefined;
+}
+
+}  // namespace
 
 // Walks the samples from `start` in `direction` while they stay in the
 // band; a dip between two samples in the band is refined, and the first
 // point out of it is narrowed down to the edge.
-double LineSearch::band_end(const Sample& start, double limit_db, int direction) const {
+LineSearch::End LineSearch::band_end(const Sample& start, double limit_db, int direction) const {
   const auto in = [limit_db](const Sample& s) { return s.tolerated && s.db <= limit_db; };
+  const auto edge = [&](const std::pair<Sample, Sample>& ends) {
+    return End{ends.first.u, out_because(ends.second, limit_db), ends.second.u};
+  };
   std::vector<Sample> path = {start};
   if (direction > 0) {
     for (const Sample& s : samples_) {
@@ -251,16 +266,16 @@ double LineSearch::band_end(const Sample& start, double limit_db, int direction)
   for (std::size_t j = 1; j < path.size(); ++j) {
     const Sample& here = path[j];
     const Sample& inside = path[j - 1];
-    if (!in(here)) return narrow(inside, here, in).first.u;
+    if (!in(here)) return edge(narrow(inside, here, in));
     if (j + 1 < path.size() && local_maximum(path, j, dip_score)) {
       const Sample deepest = golden(inside, path[j + 1], dip_score);
       if (!in(deepest)) {
         const bool before_here = (deepest.u - here.u) * direction < 0;
-        return narrow(before_here ? inside : here, deepest, in).first.u;
+        return edge(narrow(before_here ? inside : here, deepest, in));
       }
     }
   }
-  return path.back().u;
+  return {path.back().u, BandEnd::kRangeEnd, kNaN};
 }
 
 }  // namespace search

@@ -13,6 +13,7 @@
 // maximum (and, for a band, every local minimum) that these samples show.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -39,9 +40,22 @@ using LineProbe = std::function<model::Design(double x)>;
 // Whether a calculated design counts: defined, and within any constraint.
 using Acceptable = std::function<bool(const model::Design&)>;
 
+// What ends a band on one side, as the line search sees the first design
+// beyond it.
+enum class BandEnd {
+  kLoss,          // tolerated, but more than the band's limit down
+  kNotTolerated,  // a defined efficiency that the band does not tolerate
+  kUndefined,     // no defined efficiency, or no defined DB
+  kRangeEnd,      // none: the band reaches the end of the range
+};
+
 // A closed range of the varied input; both ends NaN when empty.
 struct Band {
   double from, to;
+  BandEnd from_end = BandEnd::kRangeEnd, to_end = BandEnd::kRangeEnd;
+  // The x of the first design out of the band beyond each end, within the
+  // search's tolerance of it; NaN at a range end or for an empty band.
+  double from_beyond = NAN, to_beyond = NAN;
 };
 
 class LineSearch {
@@ -60,7 +74,8 @@ class LineSearch {
 
   // The contiguous range of x around x0 in which every design is tolerated
   // and its DB is at most `limit_db`, each end to within about 1e-9 of the
-  // range. Empty (NaN) when the design at x0 is not.
+  // range, and what ends it on each side. Empty (NaN) when the design at x0
+  // is not.
   Band band(double x0, double limit_db) const;
 
   // Designs calculated so far, for the cost of a search.
@@ -90,7 +105,12 @@ class LineSearch {
   std::pair<Sample, Sample> narrow(Sample a, Sample b, Pred in) const;
   template <class Score>
   Sample golden(Sample a, Sample b, Score score) const;
-  double band_end(const Sample& start, double limit_db, int direction) const;
+  struct End {
+    double u;         // the last position in the band
+    BandEnd end;      // what the first position out of it is
+    double beyond_u;  // that position; NaN at a range end
+  };
+  End band_end(const Sample& start, double limit_db, int direction) const;
 
   LineProbe probe_;
   Acceptable acceptable_;

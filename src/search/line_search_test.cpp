@@ -74,6 +74,12 @@ TEST(LineSearch, NarrowPeakBesideAnUndefinedStretch) {
   const Band band = line.band(line.best(), 4.343 * std::log(kRefEff / best) + 0.1);
   EXPECT_NEAR(band.from, zero + gap, 1e-6);
   EXPECT_NEAR(band.to, zero + gap + (best - band_floor(best)) / 1000, 1e-6);
+  EXPECT_EQ(band.from_end, BandEnd::kUndefined);
+  EXPECT_NEAR(band.from_beyond, zero + gap, 1e-6);
+  EXPECT_LT(band.from_beyond, band.from);
+  EXPECT_TRUE(std::isnan(c.eff(band.from_beyond)));
+  EXPECT_EQ(band.to_end, BandEnd::kLoss);
+  EXPECT_GT(band.to_beyond, band.to);
 }
 
 TEST(LineSearch, UndefinedWhereTheSelfResonanceDipsBetweenScanValues) {
@@ -88,6 +94,8 @@ TEST(LineSearch, UndefinedWhereTheSelfResonanceDipsBetweenScanValues) {
   // Without the stretch the band would reach 50 - sqrt((0.4 - floor) / 1e-5).
   EXPECT_NEAR(band.from, 30.05 + std::sqrt(0.001), 1e-6);
   EXPECT_NEAR(band.to, 50 + std::sqrt((0.4 - band_floor(0.4)) / 1e-5), 1e-6);
+  EXPECT_EQ(band.from_end, BandEnd::kUndefined);
+  EXPECT_EQ(band.to_end, BandEnd::kLoss);
 }
 
 TEST(LineSearch, BandEndsAtADipBetweenScanValues) {
@@ -106,6 +114,27 @@ TEST(LineSearch, BandEndsAtADipBetweenScanValues) {
   const Band band = line.band(line.best(), 4.343 * std::log(kRefEff / 0.4) + 0.1);
   EXPECT_NEAR(band.from, 50 - std::sqrt((0.4 - floor) / 1e-5), 1e-6);
   EXPECT_NEAR(band.to, 60.05 - w, 1e-6);
+  EXPECT_EQ(band.to_end, BandEnd::kLoss);
+  EXPECT_NEAR(band.to_beyond, 60.05 - w, 1e-6);
+}
+
+TEST(LineSearch, BandEndsAtTheRangeAndWhereItIsNotTolerated) {
+  // Rising to its best at the top of the range; below 80 the designs are
+  // neither acceptable nor tolerated in the band, so the band ends at 80
+  // for that, not for its loss (which would end it near 9).
+  Curve c;
+  c.eff = [](double x) { return 0.39 + 0.0001 * x; };
+  const LineSearch line(
+      probe_of(c), [](const model::Design& d) { return d.EFF1 >= 0.39 + 0.0001 * 80; }, kHeights,
+      kScanPoints);
+  EXPECT_EQ(line.best(), 99.9);
+  const Band band = line.band(line.best(), 4.343 * std::log(kRefEff / c.eff(99.9)) + 0.1);
+  EXPECT_EQ(band.to, 99.9);
+  EXPECT_EQ(band.to_end, BandEnd::kRangeEnd);
+  EXPECT_TRUE(std::isnan(band.to_beyond));
+  EXPECT_NEAR(band.from, 80, 1e-6);
+  EXPECT_EQ(band.from_end, BandEnd::kNotTolerated);
+  EXPECT_LT(band.from_beyond, 80);
 }
 
 TEST(LineSearch, LogarithmicRange) {

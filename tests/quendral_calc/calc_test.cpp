@@ -261,7 +261,17 @@ TEST(CalcSweep, ChartFitsTheTerminalAndItsCharacterSet) {
   expect_success(ascii);
   const std::vector<std::string> l = lines_of(ascii.out);
   EXPECT_EQ(l.front(), "Radiating efficiency (%)");
-  EXPECT_NE(l.back().find("Coil height (%)"), std::string::npos);
+  // The x title, then the legends of the best row, its band and the rows
+  // that are not resonant (the top three coil heights).
+  const auto title = std::find_if(l.begin(), l.end(), [](const std::string& line) {
+    return line.find("Coil height (%)") != std::string::npos;
+  });
+  ASSERT_NE(title, l.end());
+  EXPECT_EQ(l.end() - title, 5);
+  for (const char* legend : {"=== within 0.1 dB of the best row: ",
+                             "::: the best row: radiating efficiency ", "xxx not resonant"}) {
+    EXPECT_NE(ascii.out.find(legend), std::string::npos) << legend;
+  }
   std::size_t widest = 0;
   for (const auto& line : l) widest = std::max(widest, line.size());
   EXPECT_EQ(widest, 69u);

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <complex>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,11 @@ class CheckWithNec2c : public ::testing::Test {
   }
   // NEC-2's feed reactance with the `nec` deck's coil load replaced by `load`.
   double feed_reactance_with(const Args& args, double r, double x) {
+    return feed_with(args, r, x).imag();
+  }
+  // NEC-2's feed impedance with the `nec` deck's coil load replaced by r + jx
+  // and, when `freq` is given, at `freq` MHz.
+  std::complex<double> feed_with(const Args& args, double r, double x, double freq = NAN) {
     const std::string deck = run_calc(with_command("nec", args)).out;
     std::string changed;
     std::istringstream in(deck);
@@ -62,12 +68,19 @@ class CheckWithNec2c : public ::testing::Test {
         card << "LD 4 2 1 " << f[4] << " " << r / n << " " << x / n;
         line = card.str();
       }
+      if (f.size() == 7 && f[0] == "FR" && !std::isnan(freq)) {
+        std::ostringstream card;
+        card.precision(17);
+        card << "FR 0 1 0 0 " << freq << " 0";
+        line = card.str();
+      }
       changed += line + "\n";
     }
     const Nec2cRun n = run_nec2c(nec2c_, changed);
     EXPECT_EQ(n.run.exit_code, 0);
     const std::vector<std::string> f = feedpoint_row(n.report);
-    return f.size() < 8 ? NAN : std::stod(f[7]);
+    if (f.size() < 8) return {NAN, NAN};
+    return {std::stod(f[6]), std::stod(f[7])};
   }
   std::string nec2c_;
 };
@@ -85,6 +98,45 @@ TEST_F(CheckWithNec2c, UniformDesignConvergesAndIsTuned) {
   const double x = feed_reactance_with(uniform, nec["coil-load-r"].get<double>(),
                                        nec["coil-load-x"].get<double>());
   EXPECT_LT(std::abs(x), 1);
+  EXPECT_TRUE(tmp.empty());
+}
+
+// The Q of the tuned antenna against a difference quotient worked here: the
+// tuned coil (its inductance, self-capacitance and loss, the loss growing
+// as the square root of the frequency) put into the `nec` deck at 0.5 %
+// either side of 7 MHz, the ground loss added to the feed resistance. The
+// 2:1 bandwidth is 7 MHz / (Q sqrt 2).
+TEST_F(CheckWithNec2c, TheTunedAntennasQIsNec2cs) {
+  const TempDir tmp;
+  const Args uniform = worked_args({"--lower-dia", "10", "--upper-dia", "10"});
+  const nlohmann::json doc = check_json(uniform, tmp.path());
+  ASSERT_TRUE(doc.is_object());
+  const auto& nec = doc["check"]["nec2"];
+  const double L = nec["inductance"].get<double>() * 1e-6;
+  const double C = nec["coil-self-capacitance"].get<double>() * 1e-12;
+  const double r = nec["coil-loss-r"].get<double>();
+  const auto coil = [&](double f) {
+    const std::complex<double> winding(r * std::sqrt(f / 7), 2 * M_PI * f * 1e6 * L);
+    const std::complex<double> cap(0, -1 / (2 * M_PI * f * 1e6 * C));
+    return winding * cap / (winding + cap);
+  };
+  const double step = 0.005;
+  const std::complex<double> below =
+      feed_with(uniform, coil(7 * (1 - step)).real(), coil(7 * (1 - step)).imag(), 7 * (1 - step));
+  const std::complex<double> above =
+      feed_with(uniform, coil(7 * (1 + step)).real(), coil(7 * (1 + step)).imag(), 7 * (1 + step));
+  const double resistance = nec["feed-r"].get<double>();  // the ground's 10 ohm included
+  const double q = std::abs(above - below) / (2 * step) / (2 * resistance);
+  EXPECT_NEAR(nec["antenna-q"].get<double>(), q, 0.01 * q);
+  EXPECT_NEAR(nec["swr-2-bandwidth"].get<double>(), 7000 / (q * std::sqrt(2)), 0.01 * 7000 / q);
+  // Q and bandwidth of every representation, as the chosen one's.
+  for (const auto& other : doc["check"]["other-representations"]) {
+    SCOPED_TRACE(other["coil-radius"].get<std::string>());
+    const double q_other = other["antenna-q"].get<double>();
+    EXPECT_GT(q_other, 0.8 * q);
+    EXPECT_LT(q_other, 1.2 * q);
+    EXPECT_NEAR(other["swr-2-bandwidth"].get<double>(), 7000 / (q_other * std::sqrt(2)), 1e-6);
+  }
   EXPECT_TRUE(tmp.empty());
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -227,6 +228,33 @@ TEST(CalcMatch, TableAndCsv) {
   for (const auto& row : rows) EXPECT_EQ(fields(row), fields(rows[0]));
   EXPECT_NE(rows[0].find(",network,series-part,shunt-part,turns-change,"), std::string::npos);
   EXPECT_NE(rows[2].find(",extra-turns,none,capacitor,"), std::string::npos);
+}
+
+// The heading's feedpoint impedance is written to the table rows' three
+// decimals, its sign kept where a negative reactance rounds to zero.
+TEST(CalcMatch, HeadingImpedanceHasTheRowsDecimals) {
+  const struct {
+    const char* height;
+    const char* expected;
+  } cases[] = {{"50", "Feedpoint 17.151 + j0.003 ohms: "},
+               {"60", "Feedpoint 18.272 - j0.000 ohms: "},
+               {"90", "Feedpoint 29.959 - j0.254 ohms: "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    const Args args = worked_args({"--coil-height", c.height});
+    const CalcRun table = run_calc(with_command("match", args));
+    ASSERT_EQ(table.exit_code, 0) << table.err;
+    const std::vector<std::string> l = lines_of(table.out);
+    ASSERT_GT(l.size(), 2u);
+    EXPECT_EQ(l[1].rfind(c.expected, 0), 0u) << l[1];
+    // The same figures at full precision, rounded here.
+    const nlohmann::json m = match_json({"--coil-height", c.height})["match"];
+    char text[64];
+    const double x = m["feed-x"].get<double>();
+    std::snprintf(text, sizeof text, "Feedpoint %.3f %s j%.3f ohms: ", m["feed-r"].get<double>(),
+                  x < 0 ? "-" : "+", std::fabs(x));
+    EXPECT_EQ(l[1].rfind(text, 0), 0u) << l[1];
+  }
 }
 
 TEST(CalcMatch, MistakesAreRefused) {

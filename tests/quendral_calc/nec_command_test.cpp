@@ -1,13 +1,15 @@
 // End-to-end tests of `nec` with Debian's nec2c as the engine: the decks of
 // designs at the corners of the input range (the coil on the base and at
 // the top, tiny and huge antennas, thick coils and conductors, lossless and
-// over a real ground) are accepted without errors or warnings, report a
+// over a real ground on radials) are accepted without errors or warnings, report a
 // positive radiated power, and their wires stack from the ground to the
-// antenna's height. Skipped when nec2c is not installed; the errors of
-// `nec` are tested without it.
+// antenna's height; radials over a real ground make the feedpoint the
+// antenna's. Skipped when nec2c is not installed; the errors of `nec` are
+// tested without it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -47,8 +49,9 @@ std::optional<Feedpoint> sound_feedpoint(const std::string& nec2c, const std::st
   return Feedpoint{std::stod(f[6]), std::stod(f[7]), std::stod(n.report.substr(budget + 15))};
 }
 
-// The wires of the GW cards stand on the z axis one above the other, from
-// the ground to `height`, in three parts.
+// The wires of the GW cards on the z axis stand one above the other, from
+// the ground to `height`, in three parts or more; the others (radials) lie
+// flat.
 void expect_stacked_wires(const std::string& deck, double height) {
   double top = 0;
   std::set<std::string> tags;
@@ -56,7 +59,11 @@ void expect_stacked_wires(const std::string& deck, double height) {
     const std::vector<std::string> f = fields_of(line);
     if (f.empty() || f[0] != "GW") continue;
     ASSERT_EQ(f.size(), 10u) << line;
-    for (int i : {3, 4, 6, 7}) EXPECT_EQ(std::stod(f[i]), 0) << line;
+    if (std::stod(f[6]) != 0 || std::stod(f[7]) != 0) {
+      EXPECT_EQ(std::stod(f[5]), std::stod(f[8])) << line;
+      continue;
+    }
+    for (int i : {3, 4}) EXPECT_EQ(std::stod(f[i]), 0) << line;
     EXPECT_EQ(std::stod(f[5]), top) << line;
     top = std::stod(f[8]);
     tags.insert(f[1]);
@@ -83,7 +90,13 @@ TEST_F(NecEngine, DecksAtTheCornersRadiate) {
   const Case cases[] = {
       {"worked example", worked_args(), 3},
       {"uniform, lossless", worked_args({"--upper-dia", "25", "--lossless"}), 3},
-      {"worked example over average soil", worked_args({"--ground-model", "average"}), 3},
+      // Raised by the radials' 0.1 m.
+      {"worked example over average soil, radials",
+       worked_args({"--ground-model", "average", "--radials", "16:10:0.1"}), 3.1},
+      {"huge antenna over sea water, radials",
+       worked_args({"--height", "143", "--lower-dia", "100", "--upper-dia", "50", "--freq", "0.5",
+                    "--coil-height", "30", "--ground-model", "sea", "--radials", "4:150"}),
+       143 + 0.6},
       // The coil's bottom 2.9 mm above the base: once a 2.9 mm feed segment.
       {"coil on the base", worked_args({"--coil-height", "0.1"}), 3},
       {"coil at the top", worked_args({"--coil-height", "99.9"}), 3},
@@ -121,6 +134,65 @@ TEST_F(NecEngine, DecksAtTheCornersRadiate) {
   }
 }
 
+// The feedpoint through radials over average soil, the coil the one
+// `check` tunes to resonance over the perfect ground (the worked example
+// with uniform 10 mm conductors, radials of a quarter wave, 10.7 m at 7
+// MHz, 0.1 m up): with 16 or more the antenna stays resonant (a few ohms
+// of reactance) and its resistance is the perfect ground's within a few
+// ohms, falling towards it as radials are added; with four, the ground's
+// loss shows. Without radials a real ground is refused: NEC-2 would give
+// hundreds of ohms.
+TEST_F(NecEngine, RadialsGiveTheAntennasFeedpoint) {
+  const Args uniform = worked_args({"--lower-dia", "10", "--upper-dia", "10"});
+  Args check = with_command("check", uniform);
+  check.push_back("--json");
+  const CalcRun tuned = run_calc(check);
+  ASSERT_EQ(tuned.exit_code, 0) << tuned.err;
+  const nlohmann::json nec = nlohmann::json::parse(tuned.out)["check"]["nec2"];
+  const double load_r = nec["coil-load-r"].get<double>(), load_x = nec["coil-load-x"].get<double>();
+  const auto feedpoint = [&](const Args& extra) {
+    Args args = with_command("nec", uniform);
+    args.insert(args.end(), extra.begin(), extra.end());
+    const CalcRun run = run_calc(args);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    std::string deck;
+    for (const std::string& line : lines_of(run.out)) {
+      const std::vector<std::string> f = fields_of(line);
+      if (f.size() == 7 && f[0] == "LD" && f[1] == "4") {
+        const double n = std::stod(f[4]);
+        char card[160];
+        std::snprintf(card, sizeof card, "LD 4 2 1 %s %.17g %.17g", f[4].c_str(), load_r / n,
+                      load_x / n);
+        deck += std::string(card) + "\n";
+      } else {
+        deck += line + "\n";
+      }
+    }
+    return sound_feedpoint(nec2c_, deck);
+  };
+  const std::optional<Feedpoint> perfect = feedpoint({});
+  ASSERT_TRUE(perfect.has_value());
+  EXPECT_LT(std::abs(perfect->x), 1);
+  double before = INFINITY;
+  for (const char* radials : {"4:10.7:0.1", "16:10.7:0.1", "32:10.7:0.1", "64:10.7:0.1"}) {
+    SCOPED_TRACE(radials);
+    const std::optional<Feedpoint> z =
+        feedpoint({"--ground-model", "average", "--radials", radials});
+    ASSERT_TRUE(z.has_value());
+    EXPECT_LT(z->r, before);
+    before = z->r;
+    if (std::string(radials).rfind("4:", 0) == 0) {
+      EXPECT_GT(z->r, perfect->r + 3);  // the ground's loss near a few radials
+      continue;
+    }
+    EXPECT_LT(std::abs(z->x), 5);
+    EXPECT_GT(z->r, 0.9 * perfect->r);
+    EXPECT_LT(z->r, perfect->r + 2);
+  }
+  expect_usage_error(run_calc(with_command("nec", worked_args({"--ground-model", "average"}))),
+                     "--ground-model average needs --radials N:LENGTH[:HEIGHT]");
+}
+
 TEST(CalcNec, Errors) {
   struct Case {
     const char* name;
@@ -132,6 +204,24 @@ TEST(CalcNec, Errors) {
        "--ground-model: 'swamp' is not a ground model (use perfect, sea"},
       {"coil longer than the antenna", worked_args({"--coil-length", "3000"}),
        "nec: no deck for this design: the coil is as long as the antenna or longer"},
+      {"real ground without radials", worked_args({"--ground-model", "poor"}),
+       "--ground-model poor needs --radials N:LENGTH[:HEIGHT]: without radials the base meets "
+       "the soil at one point"},
+      {"radials over the perfect ground", worked_args({"--radials", "16:10"}),
+       "--radials needs a real --ground-model"},
+      {"radials without a length", worked_args({"--ground-model", "good", "--radials", "16"}),
+       "--radials: '16' is not N:LENGTH or N:LENGTH:HEIGHT"},
+      {"no radials", worked_args({"--ground-model", "good", "--radials", "0:10"}),
+       "does not start with a whole number of radials from 1 to 128"},
+      {"too many radials", worked_args({"--ground-model", "good", "--radials", "129:10"}),
+       "does not start with a whole number of radials from 1 to 128"},
+      // 7 MHz: 0.001 wavelength is 42.9 mm, the shortest segment at the hub.
+      {"radials too low", worked_args({"--ground-model", "good", "--radials", "16:10:4cm"}),
+       "puts the radials lower than 0.0428571 m"},
+      {"radials too long", worked_args({"--ground-model", "good", "--radials", "16:50"}),
+       "has a length outside 0.0428571 m (NEC-2's shortest segment here) to 42.8571 m"},
+      {"radials of no length", worked_args({"--ground-model", "good", "--radials", "16:1mm"}),
+       "has a length outside"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

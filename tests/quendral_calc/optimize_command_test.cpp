@@ -2,7 +2,8 @@
 // against a brute-force scan of the model, the same figures when --vary
 // names the coil height alone, a three-input search in every output form
 // with its limits, a subset of inputs, and each mistake in --vary and the
-// limits with its one-line message.
+// limits with its one-line message; what ends each band, and the band of
+// the coil as found held.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,6 +78,8 @@ TEST(CalcOptimize, CoilHeightAloneIsTheDefault) {
       "Loss relative to 1/4-wave vertical",
       "Lowest height within 0.1 dB of best",
       "Highest height within 0.1 dB of best",
+      "Lowest height ended by",
+      "Highest height ended by",
       "Gain over lowest coil position",
   };
   EXPECT_EQ(captions(plain.out), expected);
@@ -84,8 +87,9 @@ TEST(CalcOptimize, CoilHeightAloneIsTheDefault) {
   EXPECT_EQ(named.out, plain.out);
   EXPECT_EQ(named.err, plain.err);
   const std::vector<std::string> keys = {
-      "coil-height",        "efficiency",       "db",
-      "within-0.1-db-from", "within-0.1-db-to", "gain-over-lowest-db"};
+      "coil-height",          "efficiency",         "db",
+      "within-0.1-db-from",   "within-0.1-db-to",   "within-0.1-db-from-end",
+      "within-0.1-db-to-end", "gain-over-lowest-db"};
   EXPECT_EQ(keys_of(nlohmann::ordered_json::parse(run_calc(optimize({"--json"})).out)["optimum"]),
             keys);
 }
@@ -114,10 +118,20 @@ TEST(CalcOptimize, ThreeInputsInEveryForm) {
       "Loss relative to 1/4-wave vertical",
       "Shortest coil within 0.1 dB of best",
       "Longest coil within 0.1 dB of best",
+      "Shortest coil ended by",
+      "Longest coil ended by",
       "Narrowest coil within 0.1 dB of best",
       "Widest coil within 0.1 dB of best",
+      "Narrowest coil ended by",
+      "Widest coil ended by",
       "Lowest height within 0.1 dB of best",
       "Highest height within 0.1 dB of best",
+      "Lowest height ended by",
+      "Highest height ended by",
+      "Lowest height, the coil held",
+      "Highest height, the coil held",
+      "Lowest, the coil held, ended by",
+      "Highest, the coil held, ended by",
       "Gain over lowest coil position",
       "Longest coil allowed",
       "Lowest self-resonance allowed",
@@ -156,11 +170,56 @@ TEST(CalcOptimize, ThreeInputsInEveryForm) {
   const std::string header = lines_of(csv.out).at(0);
   const std::string extra =
       ",coil-length-within-0.1-db-from,coil-length-within-0.1-db-to,"
-      "coil-dia-within-0.1-db-from,coil-dia-within-0.1-db-to,within-0.1-db-from,"
-      "within-0.1-db-to,gain-over-lowest-db,max-coil-length,min-self-resonance,"
+      "coil-length-within-0.1-db-from-end,coil-length-within-0.1-db-to-end,"
+      "coil-dia-within-0.1-db-from,coil-dia-within-0.1-db-to,"
+      "coil-dia-within-0.1-db-from-end,coil-dia-within-0.1-db-to-end,within-0.1-db-from,"
+      "within-0.1-db-to,within-0.1-db-from-end,within-0.1-db-to-end,"
+      "coil-held-within-0.1-db-from,coil-held-within-0.1-db-to,"
+      "coil-held-within-0.1-db-from-end,coil-held-within-0.1-db-to-end,gain-over-lowest-db,"
+      "max-coil-length,min-self-resonance,"
       "coil-length-at-limit,coil-dia-at-limit,coil-height-at-limit,self-resonance-at-limit";
   ASSERT_GT(header.size(), extra.size());
   EXPECT_EQ(header.substr(header.size() - extra.size()), extra);
+}
+
+// A 6 m vertical of 25 mm at 3.65 MHz over 10 ohms: the best coil's band
+// of heights ends at the optimum, at the self-resonance limit, and says so;
+// the same coil held goes on to where it is 0.1 dB down, which a scan of
+// the coil height with that coil finds too (steps of 0.01 %).
+TEST(CalcOptimize, TellsWhatEndsEachBand) {
+  const Args args = {"optimize",
+                     "--height",
+                     "6",
+                     "--lower-dia",
+                     "25",
+                     "--upper-dia",
+                     "25",
+                     "--ground",
+                     "10",
+                     "--freq",
+                     "3.65",
+                     "--vary",
+                     "coil-height,coil-length,coil-dia"};
+  const nlohmann::json doc = run_json(args);
+  const nlohmann::json& o = doc["optimum"];
+  const double best = o["coil-height"].get<double>();
+  EXPECT_NEAR(o["within-0.1-db-to"].get<double>(), best, 1e-3);
+  EXPECT_EQ(o["within-0.1-db-to-end"].get<double>(), 1);    // the self-resonance limit
+  EXPECT_EQ(o["within-0.1-db-from-end"].get<double>(), 0);  // the 0.1 dB loss
+  EXPECT_EQ(o["coil-held-within-0.1-db-to-end"].get<double>(), 0);
+  const model::Design held = design_within_limits(
+      {6, 25, 25, o["coil-length"].get<double>(), o["coil-dia"].get<double>(), best, 10, 3.65});
+  const Scan s = scan(held, {model::Input::kK, 0.1, 99.9, 9980}, Counting::kDefined);
+  const ScanBand band = band_around(s, best, o["db"].get<double>() + 0.1);
+  EXPECT_NEAR(o["coil-held-within-0.1-db-to"].get<double>(), band.to, 0.011);
+  EXPECT_NEAR(o["coil-held-within-0.1-db-from"].get<double>(), band.from, 0.011);
+  EXPECT_GT(band.to, best + 5);
+  const CalcRun table = run_calc(args);
+  ASSERT_EQ(table.exit_code, 0) << table.err;
+  EXPECT_NE(table.out.find("Highest height ended by       1  the self-resonance limit"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("Lowest height ended by       0  the 0.1 dB loss"), std::string::npos);
 }
 
 TEST(CalcOptimize, LimitsHoldTheOptimum) {

@@ -1,0 +1,32 @@
+// What ends a band of nearly-best designs on one side, in the terms a
+// builder reads: the band's loss, the self-resonance limit of a coil-shape
+// search, the end of the input's range, a design the model cannot evaluate,
+// or the sections given, which stop fitting beside the coil.
+#pragma once
+
+#include "model/built_design.h"
+#include "search/line_search.h"
+
+namespace search {
+
+enum class BandLimit {
+  kLoss,           // the design beyond is more than the band's loss below the best
+  kSelfResonance,  // the design beyond resonates on its own below the limit
+  kRangeEnd,       // the input's range ends there
+  kUndefined,      // the model cannot evaluate the design beyond
+  kSections,       // the sections given do not fit with the design beyond
+};
+
+// The limit that `end` is for a search whose only constraint is the
+// self-resonance limit, `beyond` the design just beyond the band's end
+// (calculated; not read for a loss or a range end): an undefined design
+// whose coil height lies outside where its sections fit (model::sections_fit)
+// is kSections.
+BandLimit band_limit(BandEnd end, const model::BuiltDesign& beyond);
+
+// Both ends of a band.
+struct BandLimits {
+  BandLimit from = BandLimit::kRangeEnd, to = BandLimit::kRangeEnd;
+};
+
+}  // namespace search
