@@ -95,7 +95,8 @@ TEST(TrimBias, NecFigureWidenedByItsRefinements) {
   s.resonance = 6.5744;  // the worked example's coil in NEC-2 (README)
   s.spread = 0.0138;     // its refinements' spread
   s.tuned.reactance = 1227.72;
-  s.others = {{nec::CoilRadius::kLower, 1, 993.95}, {nec::CoilRadius::kUpper, 1, 1402.60}};
+  s.others = {{nec::CoilRadius::kLower, 1, 993.95, NAN, NAN},
+              {nec::CoilRadius::kUpper, 1, 1402.60, NAN, NAN}};
   // By hand: a turn moves the resonance 180.273 kHz of 7 MHz and the
   // reactance 2 / 37.05 of itself, so a share of 0.477085 of the spread
   // reaches the resonance: 0.6584 % either side of 6.5744 / 7 - 1.
