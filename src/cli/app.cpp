@@ -127,7 +127,7 @@ void configure(CLI::App& app, SharedOptions& shared, std::vector<Parsed>& subs, 
                        "print the program's name and version and exit");
   app.require_subcommand(0, 1);
   add_shared_options(app, shared);
-  app.footer("Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units());
+  app.footer(results_line());
   subs.reserve(commands().size());  // each callback holds its element
   for (const Command* command : commands()) {
     CLI::App* sub = app.add_subcommand(std::string(command->name), std::string(command->summary));

@@ -75,8 +75,9 @@ void add_build_arguments(Arguments& arguments, BuildTexts& texts) {
                    texts.wire);
   arguments.choices(display::name_list(workshop::kWireSystems, workshop::wire_system_row_name));
   arguments.option("--lead",
-                   "wire at each end of the winding for its connections, mm (default 100)", "MM",
-                   texts.lead);
+                   "wire at each end of the winding for its connections, mm (or with a unit; "
+                   "default 100)",
+                   "LENGTH", texts.lead);
   add_power_option(arguments,
                    "power for the coil's voltage and heat: watts, or with W or kW (default 100)",
                    texts.power);
@@ -215,6 +216,6 @@ extern const Command kBuildCommand = {
     "The build sheet: whole turns of a standard wire, pitch, former, wire to buy, where the "
     "antenna with that coil resonates, how to trim it (with --nec, from NEC-2), the match, and "
     "the coil's voltage and heat; through a feeder, across a band, and taps for several bands",
-    declare_build, build_footer, true};
+    declare_build, build_footer};
 
 }  // namespace cli

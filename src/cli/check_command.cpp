@@ -78,8 +78,8 @@ CommandRun declare_check(Arguments& arguments) {
 
 extern const Command kCheckCommand = {
     "check",
-    "NEC-2's converged second opinion on the design, from nec2c, side by side with the model "
-    "(see check --help)",
+    "NEC-2's converged second opinion on the design, from nec2c, side by side with the model, "
+    "and what of the model to trust",
     declare_check, check_help};
 
 }  // namespace cli

@@ -129,10 +129,12 @@ HeldDesign CommandLine::design(std::optional<model::Input> supplied) const {
   return held;
 }
 
+std::string results_line() {
+  return "Results, as named in CSV, JSON and sweep --y: " + display::result_names_with_units();
+}
+
 std::string help_footer(const Command& command) {
-  std::string text = command.footer != nullptr ? command.footer() : "";
-  if (command.results_in_help) text += "\nResults: " + display::result_names_with_units();
-  return text;
+  return (command.footer != nullptr ? command.footer() + "\n" : std::string()) + results_line();
 }
 
 }  // namespace cli

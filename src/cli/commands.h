@@ -143,9 +143,6 @@ struct Command {
   CommandRun (*declare)(Arguments& arguments);
   // Text after the options in the command's --help; nullptr for none.
   std::string (*footer)();
-  // Its --help ends with the names of the results, which it prints with
-  // the design.
-  bool results_in_help = false;
 };
 
 // The coil height (percent) that puts the midpoint of a coil CL mm long
@@ -159,8 +156,12 @@ double coil_height_at(const std::string& position, std::optional<double> HA,
 // Every command, the one that runs when none is named first.
 std::span<const Command* const> commands();
 
-// The text after the options in `command`'s --help: its footer, then the
-// names of the results when results_in_help.
+// The line that ends every --help: the results every command prints with
+// its design, as CSV and JSON name them.
+std::string results_line();
+
+// The text after the options in `command`'s --help: its footer, then
+// results_line().
 std::string help_footer(const Command& command);
 
 // The declaration of a command whose arguments land in a struct `Texts`:

@@ -157,6 +157,6 @@ extern const Command kGroundCommand = {
     "ground",
     "The ground loss resistance that makes the feedpoint resistance equal a measured one "
     "(--ground is not needed), and the efficiencies that follow",
-    declare_ground, ground_footer, true};
+    declare_ground, ground_footer};
 
 }  // namespace cli

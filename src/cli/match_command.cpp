@@ -106,6 +106,6 @@ extern const Command kMatchCommand = {
     "The networks that match the feedpoint to the feeder (an L-network, extra turns on the "
     "loading coil, a shunt coil): components, their voltages and currents, loss, efficiency; "
     "with a feeder, against a tuner in the shack",
-    declare_match, match_footer, true};
+    declare_match, match_footer};
 
 }  // namespace cli

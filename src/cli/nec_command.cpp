@@ -209,8 +209,8 @@ CommandRun declare_nec(Arguments& arguments) {
 
 extern const Command kNecCommand = {
     "nec",
-    "A NEC-2 card deck of the design, for a second opinion from nec2c, 4nec2 or xnec2c "
-    "(see nec --help for the segments and what NEC-2 users must know)",
+    "A NEC-2 card deck of the design, for a second opinion from nec2c, 4nec2 or xnec2c, its "
+    "segments kept to NEC-2's rules",
     declare_nec, nec_help};
 
 }  // namespace cli

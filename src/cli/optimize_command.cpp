@@ -93,14 +93,14 @@ void add_optimize_arguments(Arguments& arguments, OptimizeTexts& texts) {
       "--max-coil-length",
       "longest coil --vary coil-length may choose, 5 mm up to the overall height (default a third "
       "of the overall height)",
-      "QUANTITY", texts.max_coil_length);
+      "LENGTH", texts.max_coil_length);
   arguments.option("--max-coil-dia",
                    "widest coil --vary coil-dia may choose, 5 mm up to the overall height (default "
                    "no limit of its own)",
-                   "QUANTITY", texts.max_coil_dia);
+                   "LENGTH", texts.max_coil_dia);
   arguments.option("--max-hat-length",
                    "longest spokes --vary hat-length may choose (default the overall height)",
-                   "QUANTITY", texts.max_hat_length);
+                   "LENGTH", texts.max_hat_length);
 }
 
 std::string optimize_footer() {
@@ -466,6 +466,6 @@ extern const Command kOptimizeCommand = {
     "The coil height of greatest radiating efficiency (--coil-height is not needed), the heights "
     "within 0.1 dB of it, the gain over the lowest coil position, and the design there; with "
     "--vary also the coil's length and diameter",
-    declare_optimize, optimize_footer, true};
+    declare_optimize, optimize_footer};
 
 }  // namespace cli

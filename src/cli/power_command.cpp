@@ -79,6 +79,6 @@ extern const Command kPowerCommand = {
     "power",
     "The design at a transmit power: feedpoint current, power radiated and lost in the coil, "
     "the conductors and the ground, and the coil's current and voltage (RMS for a mean power)",
-    declare_power, power_footer, true};
+    declare_power, power_footer};
 
 }  // namespace cli

@@ -250,6 +250,6 @@ extern const Command kTrimCommand = {
     "trim",
     "From the resonance measured on the built antenna (and its feedpoint resistance) to the "
     "turns to add or remove, or the top length to change, and the ground loss",
-    declare_trim, trim_footer, true};
+    declare_trim, trim_footer};
 
 }  // namespace cli
