@@ -12,7 +12,8 @@
 #include "base/refusal.h"
 #include "cli/named_choice.h"
 #include "cli/quantity.h"
-#include "display/real_format.h"
+#include "display//real_format.h"
+#include "display/named_rows.h"
 
 namespace cli {
 
@@ -98,9 +99,11 @@ void add_band_options(Arguments& arguments, std::string help, BandTexts& texts) 
   arguments.option(
       "--band", std::move(help) + ": FROM:TO in MHz (or each with kHz or MHz), or " + band_names(),
       "BAND", texts.band);
+  arguments.choices(display::name_list(kAmateurBands, amateur_band_name));
   arguments.option("--region",
                    "the ITU region (1, 2 or 3) for a band whose edges differ between regions", "N",
                    texts.region);
+  arguments.choices({"1", "2", "3"});
 }
 
 std::optional<ChosenBand> parse_band(const BandTexts& texts) {

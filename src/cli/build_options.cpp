@@ -143,4 +143,12 @@ double parse_wire_dia(std::string_view text) {
   return dia;
 }
 
+std::vector<std::string> metal_names(bool winding) {
+  std::vector<std::string> names;
+  for (const display::MetalName& m : display::kMetalNames) {
+    if (winding ? m.winding : m.conductor) names.emplace_back(m.name);
+  }
+  return names;
+}
+
 }  // namespace cli

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/antenna_build.h"
 
@@ -22,11 +23,17 @@ struct BuildTexts {
   std::optional<std::string> conductor, coil_wire, wire_dia;
 };
 
+// The names of the metals the model knows for the conductors, or for the
+// coil's wire (`winding`), in table order.
+std::vector<std::string> metal_names(bool winding);
+
 struct BuildOption {
   std::string_view name;       // the long option without "--", also its key in an input file
   std::string_view type_name;  // for --help; empty for a flag
   std::string_view help;
   std::optional<std::string> BuildTexts::*text;
+  // The values it takes when it names one of a list, for shell completion.
+  std::vector<std::string> (*choices)() = nullptr;
 };
 
 // clang-format off
@@ -42,9 +49,9 @@ inline constexpr std::array<BuildOption, 7> kBuildOptions = {{
      &BuildTexts::hat_ring},
     {"conductor", "METAL",
      "the metal of the conductors and the hat: copper (default), aluminium, brass or stainless",
-     &BuildTexts::conductor},
+     &BuildTexts::conductor, [] { return metal_names(false); }},
     {"coil-wire", "METAL", "the metal of the coil's wire: copper (default), aluminium or silver",
-     &BuildTexts::coil_wire},
+     &BuildTexts::coil_wire, [] { return metal_names(true); }},
     {"wire-dia", "WIRE",
      "the coil's wire in place of --coil-length, whose length is then found: mm (or with a "
      "unit), an AWG gauge such as 14awg, or a metric size such as 1.6mm",

@@ -139,6 +139,7 @@ void add_feeder_options(Arguments& arguments, FeederTexts& texts) {
   arguments.option("--feeder",
                    "the coaxial cable from the antenna to the rig, one of: " + cable_names(),
                    "TYPE", texts.feeder);
+  arguments.choices(display::name_list(kCableNames, cable_name));
   arguments.option("--feeder-length", "the feeder's length (m, or with a unit: 66ft)", "LENGTH",
                    texts.length);
   arguments.option("--feeder-loss",

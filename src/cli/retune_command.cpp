@@ -57,10 +57,12 @@ void add_retune_arguments(Arguments& arguments, RetuneTexts& texts) {
                    "where the SWR is read: antenna or rig (default rig with a feeder, else "
                    "antenna)",
                    "WHERE", texts.swr_at);
+  arguments.choices({"antenna", "rig"});
   arguments.option("--by",
                    "the adjustment, one of: " + display::names_of(kRetuneKinds, retune_kind_name) +
                        " (default turns)",
                    "ADJUSTMENT", texts.by);
+  arguments.choices(display::name_list(kRetuneKinds, retune_kind_name));
   arguments.option(
       "--network",
       "the match at the antenna (default l-network), one of: " + network_choice_names(), "NAME",

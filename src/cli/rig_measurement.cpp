@@ -8,7 +8,8 @@
 #include "base/number_text.h"
 #include "base/refusal.h"
 #include "cli/quantity.h"
-#include "display/real_format.h"
+#include "display//real_format.h"
+#include "display/named_rows.h"
 #include "display/real_token.h"
 
 namespace cli {
@@ -55,6 +56,7 @@ void add_measured_at_options(Arguments& arguments, MeasuredAtTexts& texts) {
                    "where --measured-z was read: antenna (default, at the feedpoint) or rig (at "
                    "the rig end of the feeder the feeder options describe)",
                    "WHERE", texts.at);
+  arguments.choices({"antenna", "rig"});
 }
 
 std::optional<ImpedanceMeasurement> parse_measurement(const MeasuredAtTexts& texts,

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "cli/build_options.h"
 #include "cli/commands.h"
 #include "docs/help_text.h"
 
@@ -48,6 +49,13 @@ void add_help_options(CommandWords& words, const HelpText& help) {
   }
 }
 
+// The choices of the options every command shares.
+void add_shared_choices(CommandWords& words) {
+  for (const cli::BuildOption& o : cli::kBuildOptions) {
+    if (o.choices != nullptr) words.choices["--" + std::string(o.name)] = joined(o.choices());
+  }
+}
+
 void add_declared_choices(CommandWords& words, const cli::Command& command) {
   cli::Arguments arguments;
   command.declare(arguments);
@@ -64,12 +72,14 @@ std::vector<CommandWords> all_words() {
   std::vector<CommandWords> all;
   CommandWords top;
   add_help_options(top, parse_help(calc_output({"--help"})));
+  add_shared_choices(top);
   for (const cli::Command* command : cli::commands()) top.options.emplace_back(command->name);
   all.push_back(top);
   for (const cli::Command* command : cli::commands()) {
     CommandWords words;
     words.name = command->name;
     add_help_options(words, parse_help(calc_output({words.name, "--help"})));
+    add_shared_choices(words);
     add_declared_choices(words, *command);
     all.push_back(words);
   }

@@ -48,6 +48,9 @@ TEST(BashCompletion, CompletesCommandsOptionsAndTheirValues) {
        "coil-height,coil-length\n"},
       {"a ground model", {"nec", "--ground-model", "ve"}, "very-poor\n"},
       {"a wire system", {"build", "--wire", "m"}, "metric\n"},
+      {"a cable", {"response", "--feeder", "rg-2"}, "rg-213\n"},
+      {"a metal every command takes", {"trim", "--coil-wire", "s"}, "silver\n"},
+      {"a band", {"retune", "--band", "16"}, "160m\n"},
       {"no value for a number", {"--height", ""}, "\n"},
   };
   for (const auto& c : cases) {
