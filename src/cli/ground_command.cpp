@@ -83,27 +83,6 @@ std::vector<Figure> ground_rows(const GroundFit& fit, bool measured_off_design) 
   return rows;
 }
 
-// The rows of an impedance measurement: where it was read, and with a
-// feeder what it stands for at the feedpoint.
-std::vector<Figure> measurement_rows(const ImpedanceMeasurement& m) {
-  const bool rig = m.at == MeasuredAt::kRig;
-  const std::string where = rig ? "ohms at the rig end of the feeder" : "ohms at the feedpoint";
-  std::vector<Figure> rows = {
-      {"measured-freq", "Frequency of the measurement", "MHz", 4, m.f},
-      {"measured-r", "Measured resistance", where, 2, m.measured.real()},
-      {"measured-x", "Measured reactance", where, 2, m.measured.imag()},
-  };
-  if (rig) {
-    rows.push_back({"feeder-loss-db", "Feeder's loss there", "dB, into the feedpoint found", 2,
-                    m.loss.total_db});
-    rows.push_back({"feed-r-found", "Feedpoint resistance found", "ohms, through the feeder", 2,
-                    m.feedpoint.real()});
-    rows.push_back({"feed-x-found", "Feedpoint reactance found", "ohms, through the feeder", 2,
-                    m.feedpoint.imag()});
-  }
-  return rows;
-}
-
 // ground --measured-z: the coil from the reactance, the ground loss from
 // the resistance, at the feedpoint.
 void run_ground_from_impedance(const ImpedanceMeasurement& m, const GroundTexts& texts,

@@ -12,6 +12,7 @@
 
 #include "cli/commands.h"
 #include "cli/feeder_options.h"
+#include "cli/figures_output.h"
 
 namespace cli {
 
@@ -43,5 +44,10 @@ struct ImpedanceMeasurement {
 std::optional<ImpedanceMeasurement> parse_measurement(const MeasuredAtTexts& texts,
                                                       std::optional<double> f,
                                                       const std::optional<Feeder>& feeder);
+
+// The rows of measurement `m` in every output form: where it was read, and
+// read at the rig, the feeder's loss and what it stands for at the
+// feedpoint.
+std::vector<Figure> measurement_rows(const ImpedanceMeasurement& m);
 
 }  // namespace cli

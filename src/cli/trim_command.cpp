@@ -130,21 +130,7 @@ std::vector<Figure> ground_rows(const GroundFit& fit, bool at_resonance = true) 
 // feedpoint: the figures before the trim's.
 std::vector<Figure> measurement_rows(const ImpedanceMeasurement& m, double resonance,
                                      const model::BuiltDesign& d) {
-  const bool rig = m.at == MeasuredAt::kRig;
-  const std::string where = rig ? "ohms at the rig end of the feeder" : "ohms at the feedpoint";
-  std::vector<Figure> rows = {
-      {"measured-freq", "Frequency of the measurement", "MHz", 4, m.f},
-      {"measured-r", "Measured resistance", where, 2, m.measured.real()},
-      {"measured-x", "Measured reactance", where, 2, m.measured.imag()},
-  };
-  if (rig) {
-    rows.push_back({"feeder-loss-db", "Feeder's loss there", "dB, into the feedpoint found", 2,
-                    m.loss.total_db});
-    rows.push_back({"feed-r-found", "Feedpoint resistance found", "ohms, through the feeder", 2,
-                    m.feedpoint.real()});
-    rows.push_back({"feed-x-found", "Feedpoint reactance found", "ohms, through the feeder", 2,
-                    m.feedpoint.imag()});
-  }
+  std::vector<Figure> rows = cli::measurement_rows(m);
   rows.push_back({"resonance", "Resonance of the antenna as built",
                   "MHz, in the model with that coil", 4, resonance});
   rows.push_back(

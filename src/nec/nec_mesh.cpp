@@ -293,6 +293,23 @@ double run_length(const HatRun& r) {
   return std::hypot(r.x2 - r.x1, r.y2 - r.y1) / r.segments;
 }
 
+// The rules of a segment alone, its length against the wavelength and its
+// radius, told after `head` ("spoke: a segment of 12 mm is ").
+void length_rules(std::vector<std::string>& out, const std::string& head, double length,
+                  double radius, const Rules& rules) {
+  if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
+    add_once(out, head + "shorter than " + base::note_text(kMinSegment) + " wavelength (" +
+                      mm_text(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
+  }
+  if (length * (1 + kGrain) < rules.radii * radius) {
+    add_once(out, head + "shorter than " + base::note_text(rules.radii) + " radii (" +
+                      mm_text(rules.radii * radius) + "); NEC-2's thin-wire model does not hold");
+  }
+  if (length > rules.longest() * (1 + kGrain)) {
+    add_once(out, head + "longer than " + base::note_text(kMaxSegment) + " wavelength");
+  }
+}
+
 // The hat's segments against the rules, and against the mast's top
 // segment and each other where they join.
 void hat_rules(std::vector<std::string>& out, const Mesh& m, const Rules& rules) {
@@ -301,18 +318,7 @@ void hat_rules(std::vector<std::string>& out, const Mesh& m, const Rules& rules)
     const double length = run_length(r);
     const std::string head =
         std::string(part_name(r.part)) + ": a segment of " + mm_text(length) + " is ";
-    if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
-      add_once(out, head + "shorter than " + base::note_text(kMinSegment) + " wavelength (" +
-                        mm_text(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
-    }
-    if (length * (1 + kGrain) < rules.radii * r.radius) {
-      add_once(out, head + "shorter than " + base::note_text(rules.radii) + " radii (" +
-                        mm_text(rules.radii * r.radius) +
-                        "); NEC-2's thin-wire model does not hold");
-    }
-    if (length > rules.longest() * (1 + kGrain)) {
-      add_once(out, head + "longer than " + base::note_text(kMaxSegment) + " wavelength");
-    }
+    length_rules(out, head, length, r.radius, rules);
     const double neighbour = r.part == Part::kSpoke ? top : run_length(m.hat.front());
     const double ratio = length / neighbour;
     if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
@@ -331,18 +337,7 @@ std::vector<std::string> broken_rules(const std::vector<Segment>& segments, cons
     const double length = length_of(s);
     const std::string head =
         std::string(part_name(s.part)) + ": a segment of " + mm_text(length) + " is ";
-    if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
-      add_once(out, head + "shorter than " + base::note_text(kMinSegment) + " wavelength (" +
-                        mm_text(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
-    }
-    if (length * (1 + kGrain) < rules.radii * s.radius) {
-      add_once(out, head + "shorter than " + base::note_text(rules.radii) + " radii (" +
-                        mm_text(rules.radii * s.radius) +
-                        "); NEC-2's thin-wire model does not hold");
-    }
-    if (length > rules.longest() * (1 + kGrain)) {
-      add_once(out, head + "longer than " + base::note_text(kMaxSegment) + " wavelength");
-    }
+    length_rules(out, head, length, s.radius, rules);
     if (i > 0) {
       const double ratio = length / length_of(segments[i - 1]);
       if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
