@@ -21,6 +21,7 @@
 #include "model/calculate.h"
 #include "model/fixed_coil.h"
 #include "model/power.h"
+#include "tests/support/design_members.h"
 #include "tests/support/random_designs.h"
 #include "tests/support/worked_example.h"
 
@@ -29,36 +30,7 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-struct Member {
-  const char* name;
-  double Design::*member;
-};
-
-// Every member of the Design state.
-constexpr Member kAll[] = {
-    {"HA", &Design::HA},           {"HC", &Design::HC},
-    {"RG", &Design::RG},           {"RR", &Design::RR},
-    {"RCOIL", &Design::RCOIL},     {"RT", &Design::RT},
-    {"RW", &Design::RW},           {"F", &Design::F},
-    {"UHC", &Design::UHC},         {"EFF1", &Design::EFF1},
-    {"EFF2", &Design::EFF2},       {"AWG", &Design::AWG},
-    {"DB", &Design::DB},           {"ZO1", &Design::ZO1},
-    {"ZO2", &Design::ZO2},         {"A1", &Design::A1},
-    {"A2", &Design::A2},           {"N", &Design::N},
-    {"WIREDIA", &Design::WIREDIA}, {"Q3", &Design::Q3},
-    {"QC", &Design::QC},           {"K", &Design::K},
-    {"CD", &Design::CD},           {"CL", &Design::CL},
-    {"WIRELEN", &Design::WIRELEN}, {"DIA1", &Design::DIA1},
-    {"DIA2", &Design::DIA2},       {"L1", &Design::L1},
-    {"L2", &Design::L2},           {"R1", &Design::R1},
-    {"R2", &Design::R2},           {"R3", &Design::R3},
-    {"RIN", &Design::RIN},         {"XIN", &Design::XIN},
-    {"LAMBDA", &Design::LAMBDA},   {"OMEGA", &Design::OMEGA},
-    {"XL", &Design::XL},           {"XSELF", &Design::XSELF},
-    {"PF", &Design::PF},           {"FSELF", &Design::FSELF},
-    {"X3", &Design::X3},
-};
-static_assert(std::size(kAll) * sizeof(double) == sizeof(Design), "every member is listed");
+using testutil::kDesignMembers;
 
 bool same_bits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
@@ -68,7 +40,7 @@ bool same_bits(double a, double b) {
 // The members that differ in their bits, by name.
 std::string differences(const Design& a, const Design& b) {
   std::string names;
-  for (const Member& m : kAll) {
+  for (const auto& m : kDesignMembers) {
     if (!same_bits(a.*m.member, b.*m.member)) names += std::string(" ") + m.name;
   }
   return names;
@@ -130,7 +102,7 @@ BuiltDesign calculated(const Inputs& in, const AntennaBuild& b) {
 }
 
 void expect_close(const BuiltDesign& a, const BuiltDesign& b, double tolerance) {
-  for (const Member& m : kAll) {
+  for (const auto& m : kDesignMembers) {
     const double x = a.*m.member, y = b.*m.member;
     if (std::isnan(x) && std::isnan(y)) continue;
     EXPECT_NEAR(x, y, tolerance * std::max({std::fabs(x), std::fabs(y), 1.0})) << m.name;

@@ -17,42 +17,13 @@
 
 #include "model/bandwidth.h"
 #include "model/calculate.h"
+#include "tests/support/design_members.h"
 #include "tests/support/worked_example.h"
 
 namespace model {
 namespace {
 
-struct Member {
-  const char* name;
-  double Design::*member;
-};
-
-// Every member of the Design state.
-constexpr Member kAll[] = {
-    {"HA", &Design::HA},           {"HC", &Design::HC},
-    {"RG", &Design::RG},           {"RR", &Design::RR},
-    {"RCOIL", &Design::RCOIL},     {"RT", &Design::RT},
-    {"RW", &Design::RW},           {"F", &Design::F},
-    {"UHC", &Design::UHC},         {"EFF1", &Design::EFF1},
-    {"EFF2", &Design::EFF2},       {"AWG", &Design::AWG},
-    {"DB", &Design::DB},           {"ZO1", &Design::ZO1},
-    {"ZO2", &Design::ZO2},         {"A1", &Design::A1},
-    {"A2", &Design::A2},           {"N", &Design::N},
-    {"WIREDIA", &Design::WIREDIA}, {"Q3", &Design::Q3},
-    {"QC", &Design::QC},           {"K", &Design::K},
-    {"CD", &Design::CD},           {"CL", &Design::CL},
-    {"WIRELEN", &Design::WIRELEN}, {"DIA1", &Design::DIA1},
-    {"DIA2", &Design::DIA2},       {"L1", &Design::L1},
-    {"L2", &Design::L2},           {"R1", &Design::R1},
-    {"R2", &Design::R2},           {"R3", &Design::R3},
-    {"RIN", &Design::RIN},         {"XIN", &Design::XIN},
-    {"LAMBDA", &Design::LAMBDA},   {"OMEGA", &Design::OMEGA},
-    {"XL", &Design::XL},           {"XSELF", &Design::XSELF},
-    {"PF", &Design::PF},           {"FSELF", &Design::FSELF},
-    {"X3", &Design::X3},
-};
-static_assert(sizeof(kAll) / sizeof(kAll[0]) * sizeof(double) == sizeof(Design),
-              "every member is listed");
+using testutil::kDesignMembers;
 
 // Equal to the last bit, or both NaN.
 bool same_bits(double a, double b) {
@@ -61,7 +32,7 @@ bool same_bits(double a, double b) {
 }
 
 void expect_identical(const Design& actual, const Design& expected) {
-  for (const auto& m : kAll) {
+  for (const auto& m : kDesignMembers) {
     EXPECT_TRUE(same_bits(actual.*m.member, expected.*m.member))
         << m.name << ": " << actual.*m.member << " vs " << expected.*m.member;
   }

@@ -13,8 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,6 +62,7 @@ FileText read_capped(int dir, const std::string& name, std::size_t cap) {
   struct stat st {};
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     file.found = true;
+    file.text.reserve(std::min(static_cast<std::size_t>(st.st_size), cap + 1));
     char buffer[1 << 16];
     while (file.text.size() <= cap) {
       const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -74,6 +77,15 @@ FileText read_capped(int dir, const std::string& name, std::size_t cap) {
   }
   close(fd);
   return file;
+}
+
+// Whether the file `name` in folder `dir` is already longer than `cap`
+// bytes. Such an output is refused unread: with runs side by side, reading
+// each to the cap would hold the cap once for every run.
+bool longer_than(int dir, const std::string& name, std::size_t cap) {
+  struct stat st {};
+  return fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<std::uintmax_t>(st.st_size) > cap;
 }
 
 bool write_file(int dir, const std::string& name, std::string_view text) {
@@ -281,7 +293,12 @@ std::string Nec2cEngine::run_in_folder(const std::string& deck, int number) {
     throw EngineError("the NEC-2 engine '" + shown_ + "' failed (" + why + ")" +
                       (said.empty() ? "" : ": " + base::excerpt(said, kEngineLineBytes)));
   }
-  FileText out = read_capped(dir_fd_, files.output, limits_.output_bytes);
+  FileText out;
+  if (longer_than(dir_fd_, files.output, limits_.output_bytes)) {
+    out.too_long = true;
+  } else {
+    out = read_capped(dir_fd_, files.output, limits_.output_bytes);
+  }
   if (out.too_long) {
     throw EngineError("the NEC-2 engine '" + shown_ + "' wrote more than " +
                       bytes_text(limits_.output_bytes) +

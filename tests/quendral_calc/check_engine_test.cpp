@@ -135,13 +135,14 @@ TEST(CalcCheckEngine, OutputBeyondTheCapIsAnEngineFault) {
   const std::string engine = bin.script(
       "engine", fake_nec2c_body({}, "", "head -c 17000000 /dev/zero | tr '\\0' x >> \"$4\""));
   // Freed memory is not held back by an address sanitizer's quarantine, so
-  // the peak is what the reading holds.
+  // the peak is what the reading holds, with as many runs side by side as a
+  // large machine has.
   const CalcRun run =
-      run_calc(with_command("check", worked_args({"--nec2c", engine})),
+      run_calc(with_command("check", worked_args({"--nec2c", engine, "--jobs", "16"})),
                {"TMPDIR=" + tmp.path(),
                 "ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0"});
   expect_usage_error(run, "wrote more than 16 MB of output");
-  EXPECT_LT(run.max_rss_kb, 200 * 1024);
+  EXPECT_LT(run.max_rss_kb, 100 * 1024);
   EXPECT_TRUE(tmp.empty());
 }
 
