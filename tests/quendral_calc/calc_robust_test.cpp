@@ -318,8 +318,8 @@ TEST(CalcSweep, NotesOfManyRowsAreFolded) {
 }
 
 // Rows are written as they are made: a long sweep takes no more memory
-// than a short one. (Held whole, 100000 rows took 73 MB as a table, 97 MB
-// as CSV, 300 MB as JSON.)
+// than a short one, with as many workers as a large machine has. (Held
+// whole, 100000 rows took 73 MB as a table, 97 MB as CSV, 300 MB as JSON.)
 TEST(CalcSweep, MemoryStaysFlatWithTheRowCount) {
   RunOptions to_null;
   to_null.out = Stdout::kDevNull;
@@ -329,8 +329,8 @@ TEST(CalcSweep, MemoryStaysFlatWithTheRowCount) {
   for (const char* form : {"--csv", "--json", "--table"}) {
     SCOPED_TRACE(form);
     const auto peak = [&](const char* step) {
-      Args args =
-          with_command("sweep", worked_args({"coil-height", "0", "100", step}, "--coil-height"));
+      Args args = with_command(
+          "sweep", worked_args({"coil-height", "0", "100", step, "--jobs", "16"}, "--coil-height"));
       if (std::string(form) != "--table") args.push_back(form);
       const CalcRun run = run_calc(args, to_null);
       EXPECT_EQ(run.exit_code, 0) << run.err;

@@ -132,17 +132,24 @@ TEST(CalcCheckEngine, NoChildOfAnEngineOutlivesCheck) {
 
 TEST(CalcCheckEngine, OutputBeyondTheCapIsAnEngineFault) {
   const TempDir bin, tmp;
-  const std::string engine = bin.script(
-      "engine", fake_nec2c_body({}, "", "head -c 17000000 /dev/zero | tr '\\0' x >> \"$4\""));
-  // Freed memory is not held back by an address sanitizer's quarantine, so
-  // the peak is what the reading holds, with as many runs side by side as a
-  // large machine has.
-  const CalcRun run =
-      run_calc(with_command("check", worked_args({"--nec2c", engine, "--jobs", "16"})),
-               {"TMPDIR=" + tmp.path(),
-                "ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0"});
-  expect_usage_error(run, "wrote more than 16 MB of output");
-  EXPECT_LT(run.max_rss_kb, 100 * 1024);
+  const std::string flood = bin.script(
+      "flood", fake_nec2c_body({}, "", "head -c 17000000 /dev/zero | tr '\\0' x >> \"$4\""));
+  const std::string sound = bin.script("sound", fake_nec2c_body());
+  // Runs side by side as on a large machine. Freed memory is not held back
+  // by an address sanitizer's quarantine, and the peak of a sound run is
+  // what the process takes anyway (under a sanitizer, the spawning test's
+  // own memory is in it too), so the difference is what reading holds.
+  const auto check = [&](const std::string& engine) {
+    return run_calc(with_command("check", worked_args({"--nec2c", engine, "--jobs", "16"})),
+                    {"TMPDIR=" + tmp.path(),
+                     "ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0"});
+  };
+  const CalcRun flooded = check(flood);
+  expect_usage_error(flooded, "wrote more than 16 MB of output");
+  const CalcRun fine = check(sound);
+  EXPECT_EQ(fine.exit_code, 0) << fine.err;
+  EXPECT_LT(flooded.max_rss_kb - fine.max_rss_kb, 32 * 1024)
+      << fine.max_rss_kb << " kB against " << flooded.max_rss_kb << " kB";
   EXPECT_TRUE(tmp.empty());
 }
 
