@@ -7,21 +7,18 @@
 // Debian's nec2c; the engine's faults, its time-out and a signal end build
 // as they end check, its folder removed; the engine's options without
 // --nec are said to be unused.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "tests/support/calc_args.h"
 #include "tests/support/calc_process.h"
+#include "tests/support/engine_signal.h"
 #include "tests/support/fake_nec2c.h"
 
 namespace testutil {
@@ -151,38 +148,10 @@ TEST(CalcBuildNec, EngineOptionsWithoutNecAreUnused) {
   EXPECT_NE(run.out.find("NEC-2 cross-checks on record"), std::string::npos);
 }
 
-// build --nec with an engine that says it started and then waits; the
-// signal arrives while it waits, and ends build by that signal with the
-// engine's folder gone.
+// A signal while build --nec waits on its engine ends build by that signal,
+// the engine's folder gone.
 TEST(CalcBuildNec, SignalDuringTheRunRemovesTheFolder) {
-  const TempDir bin, tmp;
-  const std::string started = bin.path() + "/started";
-  const std::string engine = bin.script("slow", "touch '" + started + "'\nexec sleep 30");
-  std::vector<std::string> args = {QUENDRAL_CALC_EXE, "build", "--nec", "--nec2c", engine};
-  for (const auto& a : worked_args()) args.push_back(a);
-  std::vector<std::string> env = {"TMPDIR=" + tmp.path(), "PATH=/usr/bin:/bin"};
-  std::vector<char*> argv, envp;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  for (int i = 0; i < 500 && !fs::exists(started); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(fs::exists(started));
-  EXPECT_FALSE(tmp.empty());  // the engine's folder, while it runs
-  kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_TRUE(tmp.empty());
+  expect_signal_ends_engine_run("build --nec", SIGTERM);
 }
 
 // With Debian's nec2c: the worked example's figure, 6.5744 MHz (-6.08 %,

@@ -7,12 +7,8 @@
 // nec2c: a missing engine, an engine that fails or writes garbage, and a
 // signal during the run each end the command with its temporary folder
 // removed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,10 +18,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "tests/support/calc_args.h"
 #include "tests/support/calc_process.h"
+#include "tests/support/engine_signal.h"
 #include "tests/support/fake_nec2c.h"
 
 extern char** environ;
@@ -225,34 +221,7 @@ TEST(CalcCheckEngine, MissingOrFailingEngineEndsWithOneLine) {
 TEST(CalcCheckEngine, SignalDuringTheRunRemovesTheFolder) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
-    const TempDir bin, tmp;
-    const std::string started = bin.path() + "/started";
-    const std::string engine = bin.script("slow", "touch '" + started + "'\nexec sleep 30");
-    std::vector<std::string> args = {QUENDRAL_CALC_EXE, "check", "--nec2c", engine};
-    for (const auto& a : worked_args()) args.push_back(a);
-    std::vector<std::string> env = {"TMPDIR=" + tmp.path(), "PATH=/usr/bin:/bin"};
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    for (int i = 0; i < 500 && !fs::exists(started); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(fs::exists(started));
-    EXPECT_FALSE(tmp.empty());  // the engine's folder, while it runs
-    kill(pid, sig);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
-    EXPECT_TRUE(tmp.empty());
+    expect_signal_ends_engine_run("check", sig);
   }
 }
 

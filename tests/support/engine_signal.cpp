@@ -1,0 +1,58 @@
+// The run behind expect_signal_ends_engine_run: quendral-calc started with
+// posix_spawn, its output thrown away, so that the test can signal it while
+// it waits on the engine.
+#include "tests/support/engine_signal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "tests/support/calc_args.h"
+#include "tests/support/fake_nec2c.h"
+
+namespace testutil {
+
+void expect_signal_ends_engine_run(const std::string& command, int signal) {
+  const TempDir bin, tmp;
+  const std::string started = bin.path() + "/started";
+  const std::string engine = bin.script("slow", "touch '" + started + "'\nexec sleep 30");
+  std::vector<std::string> args = {QUENDRAL_CALC_EXE};
+  std::istringstream words(command);
+  for (std::string word; words >> word;) args.push_back(word);
+  for (const std::string& a : worked_args({"--nec2c", engine})) args.push_back(a);
+  std::vector<std::string> env = {"TMPDIR=" + tmp.path(), "PATH=/usr/bin:/bin"};
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(spawned, 0);
+  for (int i = 0; i < 500 && !std::filesystem::exists(started); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(std::filesystem::exists(started));
+  EXPECT_FALSE(tmp.empty());  // the engine's folder, while it runs
+  kill(pid, signal);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+  EXPECT_TRUE(tmp.empty());
+}
+
+}  // namespace testutil
