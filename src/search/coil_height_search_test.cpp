@@ -16,6 +16,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "tests/support/band_limit_beyond.h"
 #include "tests/support/brute_force.h"
 #include "tests/support/design_within_limits.h"
 #include "tests/support/worked_example.h"
@@ -23,6 +24,7 @@
 namespace search {
 namespace {
 
+using testutil::as_beyond;
 using testutil::Counting;
 using testutil::Scan;
 using testutil::ScanAxis;
@@ -40,22 +42,6 @@ void expect_same_edge(const model::Design& held, double edge, double scanned, in
   EXPECT_TRUE(testutil::out_of_band_beyond(held, kHeights, edge, direction * kEdgeReach, limit_db,
                                            Counting::kDefined))
       << "no design out of the band just beyond " << edge << " (scan: " << scanned << ")";
-}
-
-// What the brute force finds beyond a band's end, for what ends it.
-testutil::Beyond as_beyond(BandLimit limit) {
-  switch (limit) {
-    case BandLimit::kLoss:
-      return testutil::Beyond::kLoss;
-    case BandLimit::kSelfResonance:
-      return testutil::Beyond::kSelfResonance;
-    case BandLimit::kRangeEnd:
-      return testutil::Beyond::kRangeEnd;
-    case BandLimit::kUndefined:
-    case BandLimit::kSections:
-      break;
-  }
-  return testutil::Beyond::kUndefined;
 }
 
 // The band's end at `edge` is ended by what the model shows just beyond it.

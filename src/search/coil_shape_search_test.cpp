@@ -18,6 +18,7 @@
 #include "base/number_text.h"
 #include "display/input_table.h"
 #include "search/coil_height_search.h"
+#include "tests/support/band_limit_beyond.h"
 #include "tests/support/brute_force.h"
 #include "tests/support/design_within_limits.h"
 #include "tests/support/worked_example.h"
@@ -26,6 +27,7 @@ namespace search {
 namespace {
 
 using model::Input;
+using testutil::as_beyond;
 using testutil::Counting;
 using testutil::ScanAxis;
 
@@ -52,22 +54,6 @@ void expect_no_better_on_a_grid(const model::Design& held, const ShapeOptimum& o
   const testutil::GridBest g = testutil::grid_best(held, axes, 20, Counting::kSelfResonanceLimited);
   if (g.eff < 0) return;
   EXPECT_GE(o.best.EFF1, g.eff * (1 - 1e-9)) << "grid best " << g.eff;
-}
-
-// What the brute force finds beyond a band's end, for what ends it.
-testutil::Beyond as_beyond(BandLimit limit) {
-  switch (limit) {
-    case BandLimit::kLoss:
-      return testutil::Beyond::kLoss;
-    case BandLimit::kSelfResonance:
-      return testutil::Beyond::kSelfResonance;
-    case BandLimit::kRangeEnd:
-      return testutil::Beyond::kRangeEnd;
-    case BandLimit::kUndefined:
-    case BandLimit::kSections:
-      break;
-  }
-  return testutil::Beyond::kUndefined;
 }
 
 // Beyond the search's edge, within its tolerance (1e-9 of the range).
