@@ -7,6 +7,7 @@
 #include <complex>
 
 #include "model/fixed_coil.h"
+#include "model/golden_section.h"
 #include "model/root_search.h"
 
 namespace model {
@@ -30,30 +31,6 @@ double rig_swr(const BuiltDesign& d, const MatchOption& m, const FeederLine& lin
 // The wider side of `b` about F, or NaN.
 double side_of(const Band& b, double F) {
   return std::max(F - b.low, b.high - F);
-}
-
-// The golden-section minimum of g within [a, b].
-template <class G>
-double golden_minimum(G&& g, double a, double b) {
-  constexpr double kInvPhi = 0.6180339887498949;
-  double c = b - (b - a) * kInvPhi, e = a + (b - a) * kInvPhi;
-  double gc = g(c), ge = g(e);
-  for (int i = 0; i < kGoldenSteps && c < e; ++i) {
-    if (!(gc > ge)) {
-      b = e;
-      e = c;
-      ge = gc;
-      c = b - (b - a) * kInvPhi;
-      gc = g(c);
-    } else {
-      a = c;
-      c = e;
-      gc = ge;
-      e = a + (b - a) * kInvPhi;
-      ge = g(e);
-    }
-  }
-  return gc <= ge ? c : e;
 }
 
 // The zero of g met first walking from F towards `limit`, or NaN.
@@ -121,8 +98,8 @@ RigSummary rig_summary(const BuiltDesign& d, const MatchOption& m, const FeederL
     }
   }
   if (std::isfinite(best)) {
-    s.lowest_swr_f =
-        golden_minimum(scanned, std::max(from, best_f - step), std::min(to, best_f + step));
+    s.lowest_swr_f = search::golden_minimum(scanned, std::max(from, best_f - step),
+                                            std::min(to, best_f + step), kGoldenSteps);
     s.lowest_swr = swr_at(s.lowest_swr_f);
   } else {
     s.lowest_swr_f = s.lowest_swr = kUndefined;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/design.h"
+#include "model/golden_section.h"
 #include "model/root_search.h"
 
 namespace model {
@@ -24,26 +25,8 @@ double lowest_swr_setting(const Adjustment& a, double p_res, double f) {
     const double v = a.swr(p, f);
     return std::isnan(v) ? HUGE_VAL : v;
   };
-  constexpr double kInvPhi = 0.6180339887498949;
-  double lo = p_res - kLowestReach * a.scale, hi = p_res + kLowestReach * a.scale;
-  double c = hi - (hi - lo) * kInvPhi, e = lo + (hi - lo) * kInvPhi;
-  double gc = g(c), ge = g(e);
-  for (int i = 0; i < kGoldenSteps && c < e; ++i) {
-    if (gc <= ge) {
-      hi = e;
-      e = c;
-      ge = gc;
-      c = hi - (hi - lo) * kInvPhi;
-      gc = g(c);
-    } else {
-      lo = c;
-      c = e;
-      gc = ge;
-      e = lo + (hi - lo) * kInvPhi;
-      ge = g(e);
-    }
-  }
-  const double best = gc <= ge ? c : e;
+  const double best = search::golden_minimum(g, p_res - kLowestReach * a.scale,
+                                             p_res + kLowestReach * a.scale, kGoldenSteps);
   return g(best) <= g(p_res) ? best : p_res;
 }
 
