@@ -20,6 +20,7 @@
 
 #include "tests/support/calc_args.h"
 #include "tests/support/calc_process.h"
+#include "tests/support/rg58_loss.h"
 
 namespace testutil {
 namespace {
@@ -29,21 +30,6 @@ using cplx = std::complex<double>;
 constexpr int kPoints = 9;
 constexpr double kFirst = 6.98, kStep = 0.005;  // MHz
 constexpr double kLength = 20;                  // m of RG-58
-
-// RG-58C/U's published dB per 100 ft at 50, 150 and 450 MHz, fitted.
-double rg58_db_per_100ft(double f) {
-  const double fs[] = {50, 150, 450}, a[] = {3.30, 6.10, 11.75};
-  double s11 = 0, s12 = 0, s22 = 0, b1 = 0, b2 = 0;
-  for (int i = 0; i < 3; ++i) {
-    s11 += fs[i];
-    s12 += std::pow(fs[i], 1.5);
-    s22 += fs[i] * fs[i];
-    b1 += a[i] * std::sqrt(fs[i]);
-    b2 += a[i] * fs[i];
-  }
-  const double det = s11 * s22 - s12 * s12;
-  return ((b1 * s22 - b2 * s12) / det) * std::sqrt(f) + ((s11 * b2 - s12 * b1) / det) * f;
-}
 
 double rig_swr_of(cplx z, double f) {
   const double db = rg58_db_per_100ft(f) * kLength / 30.48;
