@@ -18,23 +18,6 @@ namespace {
 const std::set<std::string> kRefusedByTheHarness = {"check",   "--svg",  "--output",
                                                     "--nec2c", "--jobs", "--nec"};
 
-// The commands of the top-level --help, from its "Subcommands:" list.
-std::vector<std::string> commands() {
-  const CalcRun help = run_calc({"--help"});
-  std::vector<std::string> names;
-  bool in_list = false;
-  for (const std::string& line : lines_of(help.out)) {
-    if (line == "Subcommands:") {
-      in_list = true;
-    } else if (in_list && line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ') {
-      names.push_back(fields_of(line)[0]);
-    } else if (in_list && line.empty()) {
-      break;
-    }
-  }
-  return names;
-}
-
 // The long options listed by `args` --help: the first word of each option
 // line, "-h,--help" read as --help.
 std::set<std::string> options_of(std::vector<std::string> args) {
@@ -73,7 +56,7 @@ std::set<std::string> dictionary_entries() {
 }
 
 TEST(CalcFuzzDictionary, NamesEveryCommandAndOption) {
-  const std::vector<std::string> names = commands();
+  const std::vector<std::string> names = calc_commands();
   ASSERT_GE(names.size(), 11u);
   const std::set<std::string> entries = dictionary_entries();
   const auto has = [&](const std::string& word) {
@@ -97,7 +80,7 @@ TEST(CalcFuzzCorpus, SeedsEveryCommand) {
     const std::string seed = slurp(entry.path().string());
     seeded.insert(seed.substr(0, seed.find('\0')));
   }
-  for (const std::string& name : commands()) {
+  for (const std::string& name : calc_commands()) {
     SCOPED_TRACE(name);
     EXPECT_EQ(seeded.count(name), kRefusedByTheHarness.count(name) == 0 ? 1u : 0u);
   }

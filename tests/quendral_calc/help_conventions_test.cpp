@@ -12,21 +12,6 @@
 namespace testutil {
 namespace {
 
-std::vector<std::string> commands() {
-  std::vector<std::string> names;
-  bool in_list = false;
-  for (const std::string& line : lines_of(run_calc({"--help"}).out)) {
-    if (line == "Subcommands:") {
-      in_list = true;
-    } else if (in_list && line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ') {
-      names.push_back(fields_of(line)[0]);
-    } else if (in_list && line.empty()) {
-      break;
-    }
-  }
-  return names;
-}
-
 struct OptionLine {
   std::string name, placeholder, description;
 };
@@ -61,7 +46,7 @@ bool starts_in_lower_case(const std::string& description) {
 }
 
 TEST(CalcHelpConventions, HoldForEveryCommand) {
-  const std::vector<std::string> names = commands();
+  const std::vector<std::string> names = calc_commands();
   ASSERT_GE(names.size(), 12u);
   const std::string top = run_calc({"--help"}).out;
   const std::string results = lines_of(top).back();

@@ -44,6 +44,9 @@ CalcRun run_program(const std::string& path, const std::vector<std::string>& arg
 CalcRun run_program(const std::string& path, const std::vector<std::string>& args,
                     const RunOptions& options);
 
+// The commands the top-level --help lists under "Subcommands:", in order.
+std::vector<std::string> calc_commands();
+
 // The executable `name` in a directory of PATH; empty when there is none.
 std::string find_in_path(const std::string& name);
 
