@@ -2,11 +2,11 @@
 // and the design the shared options give, the output form.
 #include "cli/commands.h"
 
-#include "base/refusal.h"
-#include "cli/quantity.h"
 #include "base/number_text.h"
+#include "base/refusal.h"
 #include "cli/held_design.h"
 #include "cli/input_file.h"
+#include "cli/quantity.h"
 #include "display/input_table.h"
 #include "display/result_table.h"
 
@@ -36,10 +36,10 @@ double coil_height_at(const std::string& position, std::optional<double> HA,
   const double K = (p - half) / available * 100;
   if (!(available > 0) || !(K >= 0 && K <= 100)) {
     throw base::Refusal("--coil-position", position,
-                        "puts the coil's midpoint beyond the antenna: a " +
-                            base::note_text(*CL) + " mm coil on " + base::note_text(*HA) +
-                            " m sits from " + base::note_text(half) + " to " +
-                            base::note_text(*HA - half) + " m above the base");
+                        "puts the coil's midpoint beyond the antenna: a " + base::note_text(*CL) +
+                            " mm coil on " + base::note_text(*HA) + " m sits from " +
+                            base::note_text(half) + " to " + base::note_text(*HA - half) +
+                            " m above the base");
   }
   return K;
 }

@@ -145,8 +145,7 @@ double capacitance(const std::vector<Basis>& bases, bool ground) {
 
 // The mast of `length` m below the hub at `height`: segments growing by
 // kMastGrowth from `top` long at the hub, scaled to fill its length.
-void add_mast(std::vector<Basis>& bases, double height, double length, double radius,
-              double top) {
+void add_mast(std::vector<Basis>& bases, double height, double length, double radius, double top) {
   std::array<double, kMaxMastSegments> lengths{};
   int count = 0;
   double sum = 0;

@@ -19,8 +19,8 @@ model::RetuneSetup setup_for(const model::Inputs& in, model::RetuneBy by, bool a
   s.by = by;
   s.option = model::match_design(s.d, 50).separate;
   if (at_rig) {
-    s.line = model::FeederLine{
-        model::fitted_attenuation(model::coax_figures(model::Coax::kRg58)), 0.66, 50, 20};
+    s.line = model::FeederLine{model::fitted_attenuation(model::coax_figures(model::Coax::kRg58)),
+                               0.66, 50, 20};
   }
   return s;
 }
