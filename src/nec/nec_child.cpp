@@ -52,26 +52,26 @@ void Child::signal_all(int signal) const {
   kill(pid_, signal);  // should the group be gone
 }
 
-Child::Child(const ChildSpec& spec) {
-  const std::vector<char*> argv = pointers(spec.args), envp = pointers(spec.env);
+Child::Child(const ChildLaunch& launch) {
+  const std::vector<char*> argv = pointers(launch.args), envp = pointers(launch.env);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addfchdir_np(&actions, spec.dir_fd);
+  posix_spawn_file_actions_addfchdir_np(&actions, launch.dir_fd);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, spec.log.c_str(),
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.log.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   short flags = POSIX_SPAWN_SETPGROUP;
   posix_spawnattr_setpgroup(&attributes, 0);
-  if (spec.mask != nullptr) {
+  if (launch.mask != nullptr) {
     flags |= POSIX_SPAWN_SETSIGMASK;
-    posix_spawnattr_setsigmask(&attributes, spec.mask);
+    posix_spawnattr_setsigmask(&attributes, launch.mask);
   }
   posix_spawnattr_setflags(&attributes, flags);
   const int spawned =
-      posix_spawn(&pid_, spec.program.c_str(), &actions, &attributes, argv.data(), envp.data());
+      posix_spawn(&pid_, launch.program.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::system_error(spawned, std::generic_category(), "posix_spawn");

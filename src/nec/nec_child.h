@@ -18,7 +18,7 @@ namespace nec {
 
 using Clock = std::chrono::steady_clock;
 
-struct ChildSpec {
+struct ChildLaunch {
   std::string program;            // an absolute path, run without a shell
   std::vector<std::string> args;  // its argument vector, args[0] included
   std::vector<std::string> env;   // its whole environment, NAME=value
@@ -31,7 +31,7 @@ class Child {
  public:
   // Starts the child. Throws std::system_error (the errno of posix_spawn)
   // when it cannot be run.
-  explicit Child(const ChildSpec& spec);
+  explicit Child(const ChildLaunch& launch);
   // Ends the group if it still runs (SIGKILL) and reaps the child.
   ~Child();
   Child(const Child&) = delete;

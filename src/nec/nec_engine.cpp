@@ -255,16 +255,16 @@ std::string Nec2cEngine::run_in_folder(const std::string& deck, int number) {
     throw EngineError("the deck cannot be written in '" + base::excerpt(folder_) +
                       "': " + std::strerror(errno));
   }
-  ChildSpec spec;
-  spec.program = program_;
-  spec.args = {program_, "-i", files.deck, "-o", files.output};
-  spec.env = env_;
-  spec.dir_fd = dir_fd_;
-  spec.log = files.log;
-  if (signals_ != nullptr) spec.mask = &signals_->former_mask();
+  ChildLaunch launch;
+  launch.program = program_;
+  launch.args = {program_, "-i", files.deck, "-o", files.output};
+  launch.env = env_;
+  launch.dir_fd = dir_fd_;
+  launch.log = files.log;
+  if (signals_ != nullptr) launch.mask = &signals_->former_mask();
   std::optional<Child> child;
   try {
-    child.emplace(spec);
+    child.emplace(launch);
   } catch (const std::system_error&) {
     throw EngineError("the NEC-2 engine '" + shown_ + "' cannot be run; " +
                       std::string(kNec2cPackageHint));
