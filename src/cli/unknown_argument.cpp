@@ -89,6 +89,11 @@ std::string nearest_name(std::string_view word, const std::vector<std::string>& 
   std::size_t best_distance = allowed + 1;
   bool tie = false;
   for (const std::string& name : names) {
+    // The distance is at least the difference in length: a name that far
+    // off cannot be the nearest, and a long mistyped word costs nothing.
+    const std::size_t gap =
+        word.size() > name.size() ? word.size() - name.size() : name.size() - word.size();
+    if (gap > allowed) continue;
     const std::size_t d = typing_distance(word, name);
     if (d < best_distance) {
       best = name;
