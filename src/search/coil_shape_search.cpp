@@ -469,13 +469,7 @@ ShapeOptimum optimize_coil_shape(const model::BuiltDesign& held,
                                  [](const VariedInput& v) { return !(v.range.lo <= v.range.hi); });
   const Problem problem(held, axes);
   Found best = empty ? Found{} : search(problem);
-  ShapeOptimum o{problem.design(Point(axes.size(), kUndefined)),
-                 {},
-                 false,
-                 kUndefined,
-                 0,
-                 Band{kUndefined, kUndefined},
-                 BandLimits{}};
+  ShapeOptimum o{problem.design(Point(axes.size(), kUndefined)), {}, false, kUndefined, 0};
   for (model::Input input : varied) {
     for (const VariedInput& v : axes) {
       if (v.input == input) o.varied.push_back(v);
