@@ -60,7 +60,6 @@ HelpText parse_help(std::string_view text) {
     if (line == "Subcommands:") list = &help.subcommands;
     if (is_heading(line)) continue;
     if (line.empty()) {
-      if (list == nullptr) continue;
       list = nullptr;
       continue;
     }

@@ -3,7 +3,6 @@
 #include "docs/manual_page.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/message.h"
 #include "base/number_text.h"

@@ -34,13 +34,12 @@ std::string band_label(double level, const model::Band& b) {
          display::format_real(model::width_khz(b), 0, 1) + " kHz";
 }
 
-// The top of the SWR axis: the highest value of the curves shown, at least
+// The top of the SWR axis for a curve: its highest finite value, at least
 // 2.5 so that the 2:1 band shows, at most kSwrChartTop.
-double swr_top(const std::vector<model::ResponseRow>& rows, bool with_unmatched) {
+double swr_top(const std::vector<double>& swr) {
   double top = 2.5;
-  for (const auto& row : rows) {
-    if (std::isfinite(row.swr_matched)) top = std::max(top, row.swr_matched);
-    if (with_unmatched && std::isfinite(row.swr)) top = std::max(top, row.swr);
+  for (const double v : swr) {
+    if (std::isfinite(v)) top = std::max(top, v);
   }
   return std::min(top, kSwrChartTop);
 }
@@ -78,13 +77,9 @@ SvgChart response_svg_chart(const ResponsePicture& p) {
     unmatched.y.push_back(row.swr);
   }
   c.curves = {std::move(matched), std::move(unmatched)};
-  double top = swr_top(p.rows, true);
   if (p.rig != nullptr) {
     SvgCurve rig{{}, rig_swr(p), "SWR at the rig, through " + p.feeder, SvgStroke::kSolid};
     for (const auto& row : p.rows) rig.x.push_back(row.f);
-    for (double v : rig.y) {
-      if (std::isfinite(v)) top = std::max(top, std::min(v, kSwrChartTop));
-    }
     c.curves.push_back(std::move(rig));
   }
   if (p.band) {
@@ -96,6 +91,8 @@ SvgChart response_svg_chart(const ResponsePicture& p) {
     c.bands.push_back(
         {shown.low, shown.high, band_label(model::kSwrLevels[i], p.summary.bands[i])});
   }
+  double top = 0;
+  for (const SvgCurve& curve : c.curves) top = std::max(top, swr_top(curve.y));
   c.y_min = 1;
   c.y_max = top;
   return c;
@@ -104,14 +101,11 @@ SvgChart response_svg_chart(const ResponsePicture& p) {
 Chart response_terminal_chart(const ResponsePicture& p) {
   Chart c;
   const std::vector<double> rig = rig_swr(p);
-  double top = 2.5;
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
-    const double v = rig.empty() ? p.rows[i].swr_matched : rig[i];
     c.x.push_back(p.rows[i].f);
-    c.y.push_back(v);
-    if (std::isfinite(v)) top = std::max(top, v);
+    c.y.push_back(rig.empty() ? p.rows[i].swr_matched : rig[i]);
   }
-  top = std::min(top, kSwrChartTop);
+  const double top = swr_top(c.y);
   for (double& v : c.y) {
     if (!(v <= top)) v = kUndefined;
   }

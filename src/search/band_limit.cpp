@@ -5,8 +5,10 @@
 #include <cmath>
 
 namespace search {
+namespace {
 
-BandLimit band_limit(BandEnd end, const model::BuiltDesign& beyond) {
+// The limit that `end` is, `beyond` the x of the design just beyond it.
+BandLimit band_limit(BandEnd end, double beyond, const BuiltProbe& design_at) {
   switch (end) {
     case BandEnd::kLoss:
       return BandLimit::kLoss;
@@ -17,12 +19,20 @@ BandLimit band_limit(BandEnd end, const model::BuiltDesign& beyond) {
     case BandEnd::kUndefined:
       break;
   }
-  if (!beyond.build.plain()) {
-    const model::CoilHeightFit fit = model::sections_fit(beyond);
+  const model::BuiltDesign d = design_at(beyond);
+  if (!d.build.plain()) {
+    const model::CoilHeightFit fit = model::sections_fit(d);
     const bool known = !std::isnan(fit.lowest) && !std::isnan(fit.highest);
-    if (known && !(beyond.K > fit.lowest && beyond.K < fit.highest)) return BandLimit::kSections;
+    if (known && !(d.K > fit.lowest && d.K < fit.highest)) return BandLimit::kSections;
   }
   return BandLimit::kUndefined;
+}
+
+}  // namespace
+
+BandLimits band_limits(const Band& band, const BuiltProbe& design_at) {
+  return {band_limit(band.from_end, band.from_beyond, design_at),
+          band_limit(band.to_end, band.to_beyond, design_at)};
 }
 
 }  // namespace search

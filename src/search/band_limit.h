@@ -4,6 +4,8 @@
 // or the sections given, which stop fitting beside the coil.
 #pragma once
 
+#include <functional>
+
 #include "model/built_design.h"
 #include "search/line_search.h"
 
@@ -17,16 +19,19 @@ enum class BandLimit {
   kSections,       // the sections given do not fit with the design beyond
 };
 
-// The limit that `end` is for a search whose only constraint is the
-// self-resonance limit, `beyond` the design just beyond the band's end
-// (calculated; not read for a loss or a range end): an undefined design
-// whose coil height lies outside where its sections fit (model::sections_fit)
-// is kSections.
-BandLimit band_limit(BandEnd end, const model::BuiltDesign& beyond);
-
 // Both ends of a band.
 struct BandLimits {
   BandLimit from = BandLimit::kRangeEnd, to = BandLimit::kRangeEnd;
 };
+
+// The design with the varied input at x, calculated with its build.
+using BuiltProbe = std::function<model::BuiltDesign(double x)>;
+
+// What ends `band` on each side, for a search whose only constraint is the
+// self-resonance limit. `design_at` is asked only for the design just
+// beyond an end where the line search found an undefined one: when its
+// coil height lies outside where its sections fit (model::sections_fit),
+// that end is kSections.
+BandLimits band_limits(const Band& band, const BuiltProbe& design_at);
 
 }  // namespace search

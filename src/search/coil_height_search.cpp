@@ -38,8 +38,7 @@ Optimum optimize_coil_height(const model::BuiltDesign& held) {
   const Band band = line.band(best_k, o.best.DB + kNearBestDb);
   o.within_from = band.from;
   o.within_to = band.to;
-  o.limits = {band_limit(band.from_end, design_at(held, band.from_beyond)),
-              band_limit(band.to_end, design_at(held, band.to_beyond))};
+  o.limits = band_limits(band, [&held](double k) { return design_at(held, k); });
   const auto in_band = [&](double k) {
     const model::Design d = design_at(held, k);
     return std::isfinite(d.EFF1) && d.DB <= o.best.DB + kNearBestDb;

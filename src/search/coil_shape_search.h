@@ -71,7 +71,7 @@ struct ShapeOptimum {
   // input at the optimum) and the self-resonance limit not applied, and
   // what ends it; NaN otherwise.
   Band held_coil_band{NAN, NAN};
-  BandLimits held_coil_limits;
+  BandLimits held_coil_limits = {};
 };
 
 // The longest coil (mm) of `held`'s calculated height that is not longer
