@@ -9,7 +9,6 @@
 
 #include "base/number_text.h"
 #include "base/refusal.h"
-#include "cli/given_inputs.h"
 #include "display/build_table.h"
 #include "display/input_table.h"
 #include "display/named_rows.h"

@@ -9,7 +9,6 @@
 #include <map>
 
 #include "base/number_text.h"
-#include "model/calculate.h"
 #include "model/coil_impedance.h"
 #include "nec/nec_pool.h"
 
