@@ -17,6 +17,7 @@
 #include "display/named_rows.h"
 #include "model/calculate.h"
 #include "model/coil_impedance.h"
+#include "tests/support/calc_process.h"
 #include "tests/support/worked_example.h"
 
 namespace nec {
@@ -188,9 +189,7 @@ std::vector<std::vector<std::string>> cards_of(const std::string& deck) {
   std::istringstream in(deck);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("CM", 0) == 0) continue;
-    std::istringstream fields(line);
-    cards.emplace_back();
-    for (std::string f; fields >> f;) cards.back().push_back(f);
+    cards.push_back(testutil::fields_of(line));
   }
   return cards;
 }
