@@ -9,7 +9,6 @@
 
 #include "base/number_text.h"
 #include "base/refusal.h"
-#include "cli/given_inputs.h"
 #include "display/build_table.h"
 #include "display/input_table.h"
 #include "display/named_rows.h"
@@ -173,24 +172,18 @@ std::string hat_caution() {
 }
 
 std::string accuracy_caution(const model::BuiltDesign& d) {
+  const std::string steps =
+      " in the stepped designs measured its tuned coil reactance moved by up to " +
+      base::note_text(kStepRefinementSpread) + " % when the segments were halved and by up to " +
+      base::note_text(kStepRepresentationSpread) +
+      " % when the coil's span took either conductor's radius instead of the graded one; "
+      "quendral-calc check gives this design's figures";
   if (!d.build.plain() && stepped(d)) {
-    return "NEC-2 handles steps in wire radius poorly: with the conductors' sections here, in the "
-           "stepped designs measured its tuned coil reactance moved by up to " +
-           base::note_text(kStepRefinementSpread) +
-           " % when the segments were halved and by up to " +
-           base::note_text(kStepRepresentationSpread) +
-           " % when the coil's span took either conductor's radius instead of the graded one; "
-           "quendral-calc check gives this design's figures";
+    return "NEC-2 handles steps in wire radius poorly: with the conductors' sections here," + steps;
   }
   if (d.DIA1 != d.DIA2) {
     return "NEC-2 handles steps in wire radius poorly: with lower-dia " + base::note_text(d.DIA1) +
-           " mm and upper-dia " + base::note_text(d.DIA2) +
-           " mm, in the stepped designs measured its tuned coil reactance moved by up to " +
-           base::note_text(kStepRefinementSpread) +
-           " % when the segments were halved and by up to " +
-           base::note_text(kStepRepresentationSpread) +
-           " % when the coil's span took either conductor's radius instead of the graded one; "
-           "quendral-calc check gives this design's figures";
+           " mm and upper-dia " + base::note_text(d.DIA2) + " mm," + steps;
   }
   return "with uniform conductors NEC-2's tuned coil reactance converged within " +
          base::note_text(kUniformSpread) +

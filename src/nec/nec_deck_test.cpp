@@ -17,6 +17,8 @@
 #include "display/named_rows.h"
 #include "model/calculate.h"
 #include "model/coil_impedance.h"
+#include "tests/support/calc_process.h"
+#include "tests/support/worked_example.h"
 
 namespace nec {
 namespace {
@@ -50,6 +52,10 @@ model::Design design(double HA, double DIA1, double DIA2, double CL, double CD, 
   return model::design_for({HA, DIA1, DIA2, CL, CD, K, 10, F});
 }
 
+model::Design worked_example() {
+  return model::design_for(testutil::kWorkedExample);
+}
+
 struct Corner {
   const char* name;
   model::Design d;
@@ -58,7 +64,7 @@ struct Corner {
 // Designs at the corners of the input range that NEC-2 can model.
 std::vector<Corner> corners() {
   return {
-      {"worked example", design(3, 25, 10, 100, 50, 50, 7)},
+      {"worked example", worked_example()},
       {"coil on the base", design(3, 25, 10, 100, 50, 0.1, 7)},
       {"coil at the top", design(3, 25, 10, 100, 50, 99.9, 7)},
       {"tiny antenna, coil shorter than a segment", design(0.3, 2, 1, 5, 5, 50, 14)},
@@ -120,7 +126,7 @@ TEST(NecMesh, EveryLevelKeepsTheRulesAtTheCorners) {
 }
 
 TEST(NecMesh, WorkedExampleSpanAndItsSplit) {
-  const model::Design d = design(3, 25, 10, 100, 50, 50, 7);
+  const model::Design d = worked_example();
   const Mesh m0 = nec_mesh(d, CoilRadius::kTapered, 0, true);
   const auto load = [](const Mesh& m) {
     std::vector<Segment> out;
@@ -161,10 +167,10 @@ TEST(NecModel, CoilOnTheBaseIsFedOnItsSpan) {
 }
 
 TEST(NecModel, CautionsNameTheRadiusStep) {
-  const NecModel stepped = nec_model(design(3, 25, 10, 100, 50, 50, 7), {});
+  const NecModel stepped = nec_model(worked_example(), {});
   ASSERT_EQ(stepped.cautions.size(), 1u);
   EXPECT_NE(stepped.cautions[0].find("steps in wire radius"), std::string::npos);
-  EXPECT_EQ(stepped.coil_load, model::coil_impedance(design(3, 25, 10, 100, 50, 50, 7)));
+  EXPECT_EQ(stepped.coil_load, model::coil_impedance(worked_example()));
   EXPECT_TRUE(nec_model(design(3, 25, 25, 100, 50, 50, 7), {}).cautions.empty());
   // A whole antenna shorter than 0.001 wavelength (3 m at 0.1 MHz) cannot
   // keep the rules.
@@ -183,9 +189,7 @@ std::vector<std::vector<std::string>> cards_of(const std::string& deck) {
   std::istringstream in(deck);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("CM", 0) == 0) continue;
-    std::istringstream fields(line);
-    cards.emplace_back();
-    for (std::string f; fields >> f;) cards.back().push_back(f);
+    cards.push_back(testutil::fields_of(line));
   }
   return cards;
 }
@@ -206,7 +210,7 @@ double number(const std::string& text) {
 }
 
 TEST(NecDeck, CardsOfTheWorkedExample) {
-  const model::Design d = design(3, 25, 10, 100, 50, 50, 7);
+  const model::Design d = worked_example();
   const NecModel m = nec_model(d, {});
   const std::string deck = nec_deck_text(m, d, "test");
   EXPECT_EQ(deck.rfind("CM ", 0), 0u);

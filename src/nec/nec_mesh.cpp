@@ -248,19 +248,25 @@ void add_sections(std::vector<Segment>& out, Part part, const std::vector<Stretc
   out.insert(out.end(), outward.begin(), outward.end());
 }
 
+// The most segments a spoke of `hat` takes, none shorter than the rules
+// allow; at least one.
+int most_spoke_segments(const model::Hat& hat, const Rules& rules) {
+  const double shortest = rules.shortest(hat.wire_dia / 2000);
+  return std::max(1, static_cast<int>(std::floor(hat.length / shortest * (1 + kGrain))));
+}
+
 // The hat's spoke segments at a level whose longest conductor segment is
 // `longest`: equal segments, at least two where the wire allows, within
 // kMaxRatio of the ring's chord between two spokes' tips, none shorter than
 // the rules allow.
 int spoke_segments_at(const model::Hat& hat, double longest, const Rules& rules) {
-  const double L = hat.length, shortest = rules.shortest(hat.wire_dia / 2000);
-  const int most = std::max(1, static_cast<int>(std::floor(L / shortest * (1 + kGrain))));
+  const double L = hat.length;
   int wanted = std::max(2, static_cast<int>(std::ceil(L / longest - kGrain)));
   if (hat.ring) {
     const double chord = 2 * L * std::sin(std::numbers::pi / hat.spokes);
     wanted = std::max(wanted, static_cast<int>(std::ceil(L / (kMaxRatio * chord) - kGrain)));
   }
-  return std::min(wanted, most);
+  return std::min(wanted, most_spoke_segments(hat, rules));
 }
 
 // L cos a and L sin a, with what rounding leaves of an exact zero made zero.
@@ -293,8 +299,13 @@ double run_length(const HatRun& r) {
   return std::hypot(r.x2 - r.x1, r.y2 - r.y1) / r.segments;
 }
 
+// "hat spoke: a segment of 12 mm is ", the head of a broken rule's line.
+std::string segment_head(Part part, double length) {
+  return std::string(part_name(part)) + ": a segment of " + mm_text(length) + " is ";
+}
+
 // The rules of a segment alone, its length against the wavelength and its
-// radius, told after `head` ("spoke: a segment of 12 mm is ").
+// radius, told after `head` (segment_head).
 void length_rules(std::vector<std::string>& out, const std::string& head, double length,
                   double radius, const Rules& rules) {
   if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
@@ -310,21 +321,29 @@ void length_rules(std::vector<std::string>& out, const std::string& head, double
   }
 }
 
+// The rule on neighbours, told after `head` when a segment of `length` is
+// more than kMaxRatio times as long or short as `neighbour` m, `what`.
+void ratio_rule(std::vector<std::string>& out, const std::string& head, double length,
+                double neighbour, std::string_view what) {
+  const double ratio = length / neighbour;
+  if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
+    add_once(out, head + "more than " + base::note_text(kMaxRatio) + " times as long or short as " +
+                      std::string(what));
+  }
+}
+
 // The hat's segments against the rules, and against the mast's top
 // segment and each other where they join.
 void hat_rules(std::vector<std::string>& out, const Mesh& m, const Rules& rules) {
   const double top = length_of(m.segments.back());
   for (const HatRun& r : m.hat) {
     const double length = run_length(r);
-    const std::string head =
-        std::string(part_name(r.part)) + ": a segment of " + mm_text(length) + " is ";
+    const std::string head = segment_head(r.part, length);
     length_rules(out, head, length, r.radius, rules);
-    const double neighbour = r.part == Part::kSpoke ? top : run_length(m.hat.front());
-    const double ratio = length / neighbour;
-    if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
-      add_once(out, head + "more than " + base::note_text(kMaxRatio) +
-                        " times as long or short as " +
-                        (r.part == Part::kSpoke ? "the mast's top segment" : "a spoke's"));
+    if (r.part == Part::kSpoke) {
+      ratio_rule(out, head, length, top, "the mast's top segment");
+    } else {
+      ratio_rule(out, head, length, run_length(m.hat.front()), "a spoke's");
     }
   }
 }
@@ -335,16 +354,9 @@ std::vector<std::string> broken_rules(const std::vector<Segment>& segments, cons
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const Segment& s = segments[i];
     const double length = length_of(s);
-    const std::string head =
-        std::string(part_name(s.part)) + ": a segment of " + mm_text(length) + " is ";
+    const std::string head = segment_head(s.part, length);
     length_rules(out, head, length, s.radius, rules);
-    if (i > 0) {
-      const double ratio = length / length_of(segments[i - 1]);
-      if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
-        add_once(out, head + "more than " + base::note_text(kMaxRatio) +
-                          " times as long or short as its neighbour");
-      }
-    }
+    if (i > 0) ratio_rule(out, head, length, length_of(segments[i - 1]), "its neighbour");
   }
   return out;
 }
@@ -398,24 +410,12 @@ void radial_rules(std::vector<std::string>& out, const Mesh& m, double hub, cons
   const RadialRun& r = m.radials.front();
   for (std::size_t i = 0; i < r.lengths.size(); ++i) {
     const double length = r.lengths[i];
-    const std::string head = "radial: a segment of " + mm_text(length) + " is ";
-    if (length * (1 + kGrain) < kMinSegment * rules.lambda) {
-      add_once(out, head + "shorter than " + base::note_text(kMinSegment) + " wavelength (" +
-                        mm_text(kMinSegment * rules.lambda) + "); NEC-2 may be inaccurate");
-    }
-    if (length * (1 + kGrain) < rules.radii * r.radius) {
-      add_once(out, head + "shorter than " + base::note_text(rules.radii) + " radii (" +
-                        mm_text(rules.radii * r.radius) +
-                        "); NEC-2's thin-wire model does not hold");
-    }
-    if (length > rules.longest() * (1 + kGrain)) {
-      add_once(out, head + "longer than " + base::note_text(kMaxSegment) + " wavelength");
-    }
-    const double ratio = length / (i == 0 ? hub : r.lengths[i - 1]);
-    if (std::max(ratio, 1 / ratio) > kMaxRatio * (1 + kGrain)) {
-      add_once(out, head + "more than " + base::note_text(kMaxRatio) +
-                        " times as long or short as " +
-                        (i == 0 ? "the segments at the hub" : "its neighbour"));
+    const std::string head = segment_head(Part::kRadial, length);
+    length_rules(out, head, length, r.radius, rules);
+    if (i == 0) {
+      ratio_rule(out, head, length, hub, "the segments at the hub");
+    } else {
+      ratio_rule(out, head, length, r.lengths[i - 1], "its neighbour");
     }
   }
 }
@@ -469,11 +469,9 @@ Mesh cut_mesh(const model::BuiltDesign& d, CoilRadius radius, const Span& s, con
   if (hat.present()) {
     // The spokes' segments within kMaxRatio of the top segment they join.
     const double top = length_of(m.segments.back());
-    const int most =
-        std::max(1, static_cast<int>(std::floor(hat.length / rules.shortest(hat.wire_dia / 2000) *
-                                                (1 + kGrain))));
     const int junction = static_cast<int>(std::ceil(hat.length / (kMaxRatio * top) - kGrain));
-    add_hat(m, hat, std::min(most, std::max(spoke_count, junction)), rules);
+    add_hat(m, hat, std::min(most_spoke_segments(hat, rules), std::max(spoke_count, junction)),
+            rules);
     hat_rules(m.broken, m, rules);
   }
   return m;

@@ -13,6 +13,7 @@
 
 #include "model/built_design.h"
 #include "nec/nec_deck.h"
+#include "tests/support/worked_example.h"
 
 namespace nec {
 namespace {
@@ -87,7 +88,7 @@ TEST(NecMeshBuilt, EveryLevelKeepsTheRules) {
     model::AntennaBuild build;
   };
   const Case cases[] = {
-      {"telescoping whip with a hat", {3, 25, 10, 100, 50, 50, 10, 7}, telescoping},
+      {"telescoping whip with a hat", testutil::kWorkedExample, telescoping},
       {"uniform with a ring hat", {3, 10, 10, 100, 50, 50, 10, 7}, hat},
       {"160 m vertical of six sections, 64 spokes", {30, 60, 25, 300, 150, 25, 10, 1.85}, many},
       {"coil at the top of sections",
@@ -116,7 +117,7 @@ TEST(NecMeshBuilt, GradingGoesOnAcrossASectionsEnd) {
   // 0.225 ... within the 16 mm section, and the 25 mm section starts with
   // the length reached, times 1.5, no shorter.
   const model::BuiltDesign d =
-      calculated({3, 25, 10, 100, 50, 50, 10, 7}, sections({{25, 0.6}, {16, 0}}, {}));
+      calculated(testutil::kWorkedExample, sections({{25, 0.6}, {16, 0}}, {}));
   const Mesh m = nec_mesh(d, CoilRadius::kTapered, 0, false);
   std::vector<double> lower16, lower25;
   for (const Segment& s : m.segments) {
@@ -133,7 +134,7 @@ TEST(NecDeckBuilt, TagsOfSectionsHatAndMetal) {
   model::AntennaBuild b = sections({{25, 0.6}, {16, 0}}, {{12, 0.6}, {8, 0.5}, {5, 0}});
   b.hat = {4, 0.6, 2, true};
   b.conductor = model::Metal::kAluminium;
-  const model::BuiltDesign d = calculated({3, 25, 10, 100, 50, 50, 10, 7}, b);
+  const model::BuiltDesign d = calculated(testutil::kWorkedExample, b);
   const NecModel m = nec_model(d, NecOptions{});
   // Tags: 1 and 3 the sections at the base and the coil, 2 the coil, then
   // the lower conductor's second section (4), the upper's second and third

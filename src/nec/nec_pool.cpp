@@ -3,12 +3,7 @@
 // under the pool's mutex only, so a waiter sees it pending, running or done.
 #include "nec/nec_pool.h"
 
-#include <sched.h>
-
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <string>
 #include <system_error>
 
 namespace nec {

@@ -154,7 +154,7 @@ std::vector<ChainKey> last_level_chains(const model::BuiltDesign& d, int level) 
 // chains of each that can be the last (level 0 is the last only when it is
 // the finest, or when NEC-2 finds no resonance there).
 std::set<ChainKey> chains_while_deciding(const model::BuiltDesign& d, int level, int finest) {
-  std::set<ChainKey> keys = {tuning(kChosenRadius, level)};
+  std::set<ChainKey> keys;
   for (int l = level; l <= std::min(level + 1, finest); ++l) {
     keys.insert(tuning(kChosenRadius, l));
     if (l > 0 || finest == 0) {

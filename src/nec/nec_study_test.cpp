@@ -21,21 +21,17 @@
 
 #include "model/calculate.h"
 #include "model/coil_impedance.h"
+#include "tests/support/calc_process.h"
 
 namespace nec {
 namespace {
+
+using testutil::fields_of;
 
 double number(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
   return v;
-}
-
-std::vector<std::string> fields_of(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> f;
-  for (std::string s; in >> s;) f.push_back(s);
-  return f;
 }
 
 class LevelFakeEngine : public NecEngine {

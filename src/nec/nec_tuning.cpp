@@ -9,7 +9,6 @@
 #include <map>
 
 #include "base/number_text.h"
-#include "model/calculate.h"
 #include "model/coil_impedance.h"
 #include "nec/nec_pool.h"
 
@@ -89,6 +88,13 @@ std::string ohm_text(double ohm) {
   return base::note_text(ohm) + " ohm";
 }
 
+// The feed reactance (ohm) of each of `cases`, in one run.
+std::vector<double> feed_reactances(NecProbe& probe, const std::vector<NecCase>& cases) {
+  std::vector<double> x;
+  for (const NecResult& r : probe.run(cases)) x.push_back(r.feed.imag());
+  return x;
+}
+
 [[noreturn]] void not_an_antenna(const std::string& why) {
   throw EngineError("the NEC-2 engine's answer is not an antenna's: " + why);
 }
@@ -112,9 +118,7 @@ TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d) {
   const auto feed_reactance = [&](const std::vector<double>& As) {
     std::vector<NecCase> cases;
     for (double A : As) cases.push_back({model::coil_impedance(coil_for_reactance(d, A)), d.F});
-    std::vector<double> x;
-    for (const NecResult& r : probe.run(cases)) x.push_back(r.feed.imag());
-    return x;
+    return feed_reactances(probe, cases);
   };
   std::vector<double> scan;
   for (double k :
@@ -147,9 +151,7 @@ double resonant_frequency(NecProbe& probe, const model::Design& d) {
   const auto feed_reactance = [&](const std::vector<double>& fs) {
     std::vector<NecCase> cases;
     for (double f : fs) cases.push_back({coil_load_at(d, f), f});
-    std::vector<double> x;
-    for (const NecResult& r : probe.run(cases)) x.push_back(r.feed.imag());
-    return x;
+    return feed_reactances(probe, cases);
   };
   std::vector<double> scan;
   for (double k :

@@ -15,17 +15,13 @@
 
 #include "model/calculate.h"
 #include "model/coil_impedance.h"
+#include "tests/support/calc_process.h"
 #include "tests/support/worked_example.h"
 
 namespace nec {
 namespace {
 
-std::vector<std::string> fields_of(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> f;
-  for (std::string s; in >> s;) f.push_back(s);
-  return f;
-}
+using testutil::fields_of;
 
 double number(const std::string& text) {
   double v = 0;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "tests/support/calc_args.h"
-#include "tests/support/fake_nec2c.h"
+#include "tests/support/temp_dir.h"
 
 namespace testutil {
 
