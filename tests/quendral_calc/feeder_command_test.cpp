@@ -45,11 +45,6 @@ Args feeder(const std::string& cable = "rg-58", const std::string& length = "20"
   return {"--feeder", cable, "--feeder-length", length};
 }
 
-Args plus(Args a, const Args& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST(CalcFeeder, ResponseAtTheRigIsTheLineWorkedHere) {
   for (const char* network : {"none", "l-network"}) {
     SCOPED_TRACE(network);
