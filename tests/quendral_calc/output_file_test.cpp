@@ -40,9 +40,7 @@ const FileCommand kFileCommands[] = {
 };
 
 Args writing(const FileCommand& c, const std::string& path) {
-  Args args = c.args;
-  args.insert(args.end(), {c.option, path});
-  return args;
+  return plus(c.args, {c.option, path});
 }
 
 void put(const std::string& path, const std::string& content, mode_t mode) {
@@ -82,18 +80,9 @@ TEST(CalcFiles, AWrittenFileReplacesTheEarlierOneWhole) {
 TEST(CalcFiles, ANewFileTakesTheUmask) {
   const TempDir dir;
   const std::string path = dir.file("deck.nec");
-  const CalcRun run = run_program("/bin/sh", {"-c",  "umask 027; exec \"$@\"",
-                                              "sh",  QUENDRAL_CALC_EXE,
-                                              "nec", "--output",
-                                              path,  "--height",
-                                              "3",   "--lower-dia",
-                                              "25",  "--upper-dia",
-                                              "10",  "--coil-length",
-                                              "100", "--coil-dia",
-                                              "50",  "--coil-height",
-                                              "50",  "--ground",
-                                              "10",  "--freq",
-                                              "7"});
+  const CalcRun run = run_program("/bin/sh", plus({"-c", "umask 027; exec \"$@\"", "sh",
+                                                   QUENDRAL_CALC_EXE, "nec", "--output", path},
+                                                  worked_args()));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(mode_of(path), 0640u);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"deck.nec"});
