@@ -4,14 +4,12 @@
 // written (no such folder, a full device, the file size limit, a full small
 // file system) ends the tool with exit code 1 and one line, nothing on
 // stdout, the earlier file as it was and no temporary file left beside it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,10 +118,9 @@ TEST(CalcFiles, AFailedWriteLeavesTheEarlierFileAndNoTemporary) {
     const TempDir dir;
     const std::string path = dir.file("earlier");
     put(path, "the earlier file\n", 0644);
-    Args sh = {"-c", "ulimit -f 1; exec \"$@\"", "sh", QUENDRAL_CALC_EXE};
-    const Args args = writing(c, path);
-    sh.insert(sh.end(), args.begin(), args.end());
-    const CalcRun run = run_program("/bin/sh", sh);
+    const CalcRun run = run_program(
+        "/bin/sh",
+        plus({"-c", "ulimit -f 1; exec \"$@\"", "sh", QUENDRAL_CALC_EXE}, writing(c, path)));
     EXPECT_EQ(run.signal, 0);
     expect_unwritten(run,
                      std::string(c.option) + ": '" + path + "' cannot be written: File too large");
