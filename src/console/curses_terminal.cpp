@@ -113,7 +113,7 @@ TerminalCodes terminal_codes() {
   c.cuf1 = string_cap("cuf1");
   c.cub1 = string_cap("cub1");
   c.clear = string_cap("clear");
-  if (c.clear.empty()) c.clear = without_padding(tiparm(cup, 0, 0)) + string_cap("ed");
+  if (c.clear.empty()) c.clear = c.cup(0, 0) + string_cap("ed");
   c.el = string_cap("el");
   c.sgr0 = string_cap("sgr0");
   c.bold = string_cap("bold");

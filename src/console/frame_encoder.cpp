@@ -119,7 +119,7 @@ std::string FrameEncoder::move_text(const std::optional<Place>& from, Place to) 
   for (const std::string& v : vertical) {
     if (v.empty() && dr != 0) continue;
     for (const std::string& h : horizontal) {
-      if (h.empty() && !(dc == 0 && h.empty())) continue;
+      if (h.empty() && dc != 0) continue;
       keep_shorter(best, v + h);
     }
   }

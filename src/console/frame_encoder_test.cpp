@@ -20,18 +20,16 @@ struct TerminalSetup {
   TerminalCodes codes;
   ColourMode mode;
   int rows, cols;
-  bool bce;
 };
 
 std::vector<TerminalSetup> setups() {
   TerminalCodes eight = testutil::ansi_codes();
   eight.back_colour_erase = false;
   return {
-      {"sixteen colours, 80 x 25", testutil::ansi_codes(), ColourMode::kSixteen, 25, 80, true},
-      {"sixteen colours, 100 x 30", testutil::ansi_codes(), ColourMode::kSixteen, 30, 100, true},
-      {"eight colours, no bce, 80 x 25", eight, ColourMode::kEight, 25, 80, false},
-      {"no colour, plain moves, 81 x 26", testutil::plain_codes(), ColourMode::kNone, 26, 81,
-       false},
+      {"sixteen colours, 80 x 25", testutil::ansi_codes(), ColourMode::kSixteen, 25, 80},
+      {"sixteen colours, 100 x 30", testutil::ansi_codes(), ColourMode::kSixteen, 30, 100},
+      {"eight colours, no bce, 80 x 25", eight, ColourMode::kEight, 25, 80},
+      {"no colour, plain moves, 81 x 26", testutil::plain_codes(), ColourMode::kNone, 26, 81},
   };
 }
 
@@ -77,7 +75,8 @@ TEST(FrameEncoder, EveryFrameIsShownExactly) {
     SCOPED_TRACE(s.name);
     FrameEncoder encoder(s.codes, s.mode);
     encoder.resize(s.rows, s.cols);
-    testutil::AnsiScreen screen(s.rows, s.cols, s.bce);
+    const bool bce = s.codes.back_colour_erase;
+    testutil::AnsiScreen screen(s.rows, s.cols, bce);
     GridChanger changer(7);
     Grid grid;
     for (int i = 0; i < 250; ++i) {
@@ -97,7 +96,7 @@ TEST(FrameEncoder, EveryFrameIsShownExactly) {
       for (int col = row < kRows ? kColumns : 0; col < s.cols; ++col) {
         const auto& cell = screen.at(row, col);
         EXPECT_EQ(cell.ch, ' ');
-        EXPECT_EQ(cell.look.bg, s.bce && s.mode != ColourMode::kNone ? 0 : -1);
+        EXPECT_EQ(cell.look.bg, bce && s.mode != ColourMode::kNone ? 0 : -1);
       }
     }
   }

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "tests/support/calc_args.h"
 #include "tests/support/calc_process.h"

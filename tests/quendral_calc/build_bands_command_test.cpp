@@ -16,11 +16,6 @@
 namespace testutil {
 namespace {
 
-Args plus(Args a, const Args& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const Args kFeeder = {"--feeder", "rg-213", "--feeder-length", "25"};
 
 TEST(CalcBuildBands, EachTapResonatesItsBandInTheFixedCoilModel) {

@@ -9,22 +9,17 @@
 // removed.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <complex>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/support/calc_args.h"
 #include "tests/support/calc_process.h"
 #include "tests/support/engine_signal.h"
-#include "tests/support/fake_nec2c.h"
-
-extern char** environ;
+#include "tests/support/temp_dir.h"
 
 namespace testutil {
 namespace {

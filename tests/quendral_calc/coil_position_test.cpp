@@ -66,11 +66,7 @@ TEST(CalcCoilPosition, MistakesAreRefusedInOneLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CalcRun r = run_calc(c.args);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+    expect_usage_error(run_calc(c.args), c.says);
   }
 }
 

@@ -22,32 +22,8 @@ namespace {
 
 using cplx = std::complex<double>;
 
-// The rig end of 20 m of RG-58 (vf 0.66) at f loaded with z: its impedance
-// and the share of the power that reaches the load.
-struct RigEnd {
-  cplx z;
-  double delivered;
-};
-RigEnd through_rg58(cplx z, double f, double length) {
-  const double db = rg58_db_per_100ft(f) * length / 30.48;
-  const cplx gl(db / 8.685889638065036, 2 * M_PI * f * length / (0.66 * 299.792458));
-  const cplx v = z * std::cosh(gl) + 50.0 * std::sinh(gl);  // load current 1 A
-  const cplx i = z / 50.0 * std::sinh(gl) + std::cosh(gl);
-  return {v / i, z.real() / (v * std::conj(i)).real()};
-}
-
-double swr_of(cplx z, double z0) {
-  const double g = std::abs((z - z0) / (z + z0));
-  return (1 + g) / (1 - g);
-}
-
 Args feeder(const std::string& cable = "rg-58", const std::string& length = "20") {
   return {"--feeder", cable, "--feeder-length", length};
-}
-
-Args plus(Args a, const Args& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 TEST(CalcFeeder, ResponseAtTheRigIsTheLineWorkedHere) {

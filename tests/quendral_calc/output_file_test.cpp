@@ -4,14 +4,12 @@
 // written (no such folder, a full device, the file size limit, a full small
 // file system) ends the tool with exit code 1 and one line, nothing on
 // stdout, the earlier file as it was and no temporary file left beside it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,9 +38,7 @@ const FileCommand kFileCommands[] = {
 };
 
 Args writing(const FileCommand& c, const std::string& path) {
-  Args args = c.args;
-  args.insert(args.end(), {c.option, path});
-  return args;
+  return plus(c.args, {c.option, path});
 }
 
 void put(const std::string& path, const std::string& content, mode_t mode) {
@@ -82,18 +78,9 @@ TEST(CalcFiles, AWrittenFileReplacesTheEarlierOneWhole) {
 TEST(CalcFiles, ANewFileTakesTheUmask) {
   const TempDir dir;
   const std::string path = dir.file("deck.nec");
-  const CalcRun run = run_program("/bin/sh", {"-c",  "umask 027; exec \"$@\"",
-                                              "sh",  QUENDRAL_CALC_EXE,
-                                              "nec", "--output",
-                                              path,  "--height",
-                                              "3",   "--lower-dia",
-                                              "25",  "--upper-dia",
-                                              "10",  "--coil-length",
-                                              "100", "--coil-dia",
-                                              "50",  "--coil-height",
-                                              "50",  "--ground",
-                                              "10",  "--freq",
-                                              "7"});
+  const CalcRun run = run_program("/bin/sh", plus({"-c", "umask 027; exec \"$@\"", "sh",
+                                                   QUENDRAL_CALC_EXE, "nec", "--output", path},
+                                                  worked_args()));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(mode_of(path), 0640u);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"deck.nec"});
@@ -131,10 +118,9 @@ TEST(CalcFiles, AFailedWriteLeavesTheEarlierFileAndNoTemporary) {
     const TempDir dir;
     const std::string path = dir.file("earlier");
     put(path, "the earlier file\n", 0644);
-    Args sh = {"-c", "ulimit -f 1; exec \"$@\"", "sh", QUENDRAL_CALC_EXE};
-    const Args args = writing(c, path);
-    sh.insert(sh.end(), args.begin(), args.end());
-    const CalcRun run = run_program("/bin/sh", sh);
+    const CalcRun run = run_program(
+        "/bin/sh",
+        plus({"-c", "ulimit -f 1; exec \"$@\"", "sh", QUENDRAL_CALC_EXE}, writing(c, path)));
     EXPECT_EQ(run.signal, 0);
     expect_unwritten(run,
                      std::string(c.option) + ": '" + path + "' cannot be written: File too large");

@@ -25,11 +25,6 @@ nlohmann::json retune_json(const Args& extra) {
 
 const Args kBand = {"--band", "40m", "--region", "2"};
 
-Args plus(Args a, const Args& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The matched SWR `response` gives at the design frequency, 7 MHz, with
 // the coil changed by `turns`.
 double matched_swr_at_7(double turns) {

@@ -32,12 +32,7 @@ constexpr double kFirst = 6.98, kStep = 0.005;  // MHz
 constexpr double kLength = 20;                  // m of RG-58
 
 double rig_swr_of(cplx z, double f) {
-  const double db = rg58_db_per_100ft(f) * kLength / 30.48;
-  const cplx gl(db / 8.685889638065036, 2 * M_PI * f * kLength / (0.66 * 299.792458));
-  const cplx z_in =
-      (z * std::cosh(gl) + 50.0 * std::sinh(gl)) / (z / 50.0 * std::sinh(gl) + std::cosh(gl));
-  const double g = std::abs((z_in - 50.0) / (z_in + 50.0));
-  return (1 + g) / (1 - g);
+  return swr_of(through_rg58(z, f, kLength).z, 50);
 }
 
 // The `nec` deck of `args` with its coil a series R-L load of r + jx at
