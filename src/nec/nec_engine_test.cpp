@@ -25,6 +25,7 @@ namespace nec {
 namespace {
 
 using namespace std::chrono_literals;
+using testutil::seconds_since;
 using testutil::TempDir;
 namespace fs = std::filesystem;
 
@@ -65,10 +66,6 @@ EngineLimits quick(std::chrono::milliseconds time = 300ms) {
   limits.time = time;
   limits.grace = 100ms;
   return limits;
-}
-
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 TEST(EngineRun, RunsInItsFolderOnShortNamesUnderALongTmpdir) {

@@ -6,12 +6,9 @@
 // stderr is short and repeated warnings fold; and a signal sent at any
 // moment, while the deck is written and the engine spawned included, ends
 // check by that signal with nothing left behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -19,18 +16,13 @@
 
 #include "tests/support/calc_args.h"
 #include "tests/support/calc_process.h"
+#include "tests/support/engine_signal.h"
 #include "tests/support/fake_nec2c.h"
-
-extern char** environ;
 
 namespace testutil {
 namespace {
 
 using namespace std::chrono_literals;
-
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // `text` with every "PIDS" replaced by `path`.
 std::string with_pid_file(std::string text, const std::string& path) {
@@ -45,43 +37,6 @@ std::vector<int> pids_in(const std::string& path) {
     if (!line.empty()) pids.push_back(std::stoi(line));
   }
   return pids;
-}
-
-// quendral-calc started with `args` and `env` (stdout and stderr to
-// /dev/null), SIGINT, SIGTERM and SIGHUP at their default action.
-pid_t start_calc(const Args& args, const std::vector<std::string>& env) {
-  std::vector<std::string> all = {QUENDRAL_CALC_EXE};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv, envp;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> environment = env;
-  for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
-  for (auto& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
-}
-
-int wait_for(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
 }
 
 TEST(CalcCheckEngine, HostileEnginesEndAtTheTimeoutWithAllTheyStarted) {

@@ -49,6 +49,11 @@ inline std::string fake_nec2c_body(const FakeAntenna& a = {}, const std::string&
          after;
 }
 
+// Seconds since `start`, for the bounds on how soon an engine run ends.
+inline double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Whether process `pid` is gone: no such process, or one that has ended
 // and waits to be reaped. Waits up to `wait` for it to go.
 inline bool process_gone(int pid, std::chrono::milliseconds wait = std::chrono::seconds(2)) {
