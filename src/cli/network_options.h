@@ -43,4 +43,9 @@ constexpr std::string_view network_option_name(const NetworkOption& o) {
   return o.name;
 }
 
+// The choice --network `text` names among kNetworkChoices, the first of
+// kNetworkOptions when absent; throws base::Refusal for a name not among
+// them.
+const NetworkOption& chosen_network(const std::optional<std::string>& text);
+
 }  // namespace cli

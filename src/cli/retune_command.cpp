@@ -186,10 +186,7 @@ void run_retune(const RetuneTexts& texts, const CommandLine& line, CommandOutput
   const RetuneKind& kind =
       texts.by ? named_choice(kRetuneKinds, retune_kind_name, *texts.by, "--by", "an adjustment")
                : kRetuneKinds.front();
-  const NetworkOption& network = texts.network
-                                     ? named_choice(kNetworkChoices, network_option_name,
-                                                    *texts.network, "--network", "a match")
-                                     : kNetworkOptions.front();
+  const NetworkOption& network = chosen_network(texts.network);
   const double z0_arg = texts.z0 ? parse_z0(*texts.z0) : model::kDefaultZ0;
   const std::optional<Feeder> feeder = parse_feeder(texts.feeder);
   const bool at_rig = at_rig_of(texts, feeder.has_value());
