@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/message.h"
 #include "base/refusal.h"
 #include "cli/band_options.h"
 #include "cli/commands.h"
@@ -18,7 +17,6 @@
 #include "cli/option_values.h"
 #include "cli/quantity.h"
 #include "cli/response_output.h"
-#include "cli/text_sink.h"
 #include "display/named_rows.h"
 #include "display/real_token.h"
 #include "model/feeder_response.h"

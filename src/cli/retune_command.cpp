@@ -2,7 +2,6 @@
 // turns, a tap, the top section's length) cover a band at an SWR, read at
 // the antenna or at the rig end of the feeder, and for each setting the
 // frequencies it covers. A table, CSV, JSON and an SVG chart.
-#include <cmath>
 
 #include "base/number_text.h"
 #include "base/refusal.h"
@@ -13,7 +12,6 @@
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/network_options.h"
-#include "cli/option_values.h"
 #include "cli/quantity.h"
 #include "cli/retune_output.h"
 #include "display/named_rows.h"

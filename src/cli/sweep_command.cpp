@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "base/cores.h"
-#include "base/message.h"
 #include "base/refusal.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
@@ -23,7 +22,6 @@
 #include "cli/ordered_blocks.h"
 #include "cli/sweep_output.h"
 #include "cli/sweep_values.h"
-#include "cli/text_sink.h"
 #include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
