@@ -29,10 +29,6 @@ std::string network_choice_names() {
   return display::names_of(kNetworkChoices, network_option_name);
 }
 
-std::string network_option_names() {
-  return display::names_of(kNetworkOptions, network_option_name);
-}
-
 const NetworkOption& chosen_network(const std::optional<std::string>& text) {
   if (!text) return kNetworkOptions.front();
   return named_choice(kNetworkChoices, network_option_name, *text, "--network", "a match");

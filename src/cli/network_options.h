@@ -24,9 +24,6 @@ struct NetworkOption {
 
 extern const std::array<NetworkOption, 3> kNetworkOptions;
 
-// "l-network, extra-turns, shunt-coil".
-std::string network_option_names();
-
 // No network: the feeder on the bare feedpoint, the antenna as designed.
 // Not a match (match leaves it out); response and retune offer it.
 extern const NetworkOption kNoNetwork;
