@@ -12,8 +12,8 @@
 #include "base/refusal.h"
 #include "cli/named_choice.h"
 #include "cli/quantity.h"
-#include "display//real_format.h"
 #include "display/named_rows.h"
+#include "display/real_format.h"
 
 namespace cli {
 

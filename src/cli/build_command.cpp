@@ -5,7 +5,6 @@
 // one-page SVG drawing. With a feeder, a band or several bands, a section
 // for each (build_extras.h).
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -20,13 +19,9 @@
 #include "cli/common_options.h"
 #include "cli/engine_options.h"
 #include "cli/feeder_options.h"
-#include "cli/figures_output.h"
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/quantity.h"
-#include "display/real_format.h"
-#include "display/result_table.h"
-#include "model/power.h"
 #include "pictures/build_sheet_svg.h"
 #include "workshop/build_plan.h"
 

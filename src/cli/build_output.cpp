@@ -9,6 +9,7 @@
 #include "cli/design_output.h"
 #include "cli/figures_output.h"
 #include "cli/json_output.h"
+#include "cli/match_output.h"
 #include "display/real_format.h"
 #include "model/bandwidth.h"
 
@@ -38,9 +39,8 @@ nlohmann::ordered_json match_layout(const workshop::BuildPlan& p) {
     case model::MatchKind::already_matched:
       return "none";
     case model::MatchKind::series_on_antenna_side:
-      return "series-on-antenna-side";
     case model::MatchKind::shunt_on_antenna_side:
-      return "shunt-on-antenna-side";
+      return std::string(kind_name(p.match_kind));
     case model::MatchKind::not_possible:
       break;
   }

@@ -47,10 +47,6 @@ double parse_measured_freq(const std::string& text) {
   return f;
 }
 
-void add_z0_option(Arguments& arguments, std::optional<std::string>& text) {
-  arguments.option("--z0", "the feeder's impedance, ohms (default 50)", "OHMS", text);
-}
-
 void add_z0_option_with_feeder(Arguments& arguments, std::optional<std::string>& text) {
   arguments.option("--z0",
                    "the feeder's impedance, ohms (default 50); with a feeder option, the rig's, "

@@ -34,9 +34,8 @@ double parse_measured_freq(const std::string& text);
 inline constexpr double kMinZ0 = 1;
 inline constexpr double kMaxZ0 = 10000;
 
-// --z0, the feeder's impedance (default model::kDefaultZ0).
-void add_z0_option(Arguments& arguments, std::optional<std::string>& text);
-// The same for a command that also takes a feeder, where --z0 is the rig's.
+// --z0, the feeder's impedance (default model::kDefaultZ0), for a command
+// that also takes a feeder, where --z0 is the rig's.
 void add_z0_option_with_feeder(Arguments& arguments, std::optional<std::string>& text);
 // Ohms, a plain number from kMinZ0 to kMaxZ0.
 double parse_z0(const std::string& text);

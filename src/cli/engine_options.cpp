@@ -3,7 +3,6 @@
 // and the pool's threads, and acted on once the engine's folder is gone.
 #include "cli/engine_options.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -11,6 +10,7 @@
 #include "base/cores.h"
 #include "base/number_text.h"
 #include "base/refusal.h"
+#include "cli/option_values.h"
 #include "cli/quantity.h"
 #include "nec/nec_engine.h"
 
@@ -34,15 +34,12 @@ std::chrono::milliseconds parse_timeout(const std::string& text) {
 }
 
 int parse_jobs(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  const bool digits = !text.empty() && text[0] >= '0' && text[0] <= '9';
-  if (!digits || ptr != end || ec != std::errc() || value < 1 || value > kMaxJobs) {
+  const auto jobs = whole_in_range(text, 1, kMaxJobs);
+  if (!jobs) {
     throw base::Refusal("--jobs", text,
                         "is not a whole number from 1 to " + std::to_string(kMaxJobs));
   }
-  return value;
+  return *jobs;
 }
 
 // The engine to run: --nec2c when given, which must be an executable file,

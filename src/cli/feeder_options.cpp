@@ -8,12 +8,14 @@
 
 #include "base/number_text.h"
 #include "base/refusal.h"
+#include "cli/common_options.h"
 #include "cli/named_choice.h"
 #include "cli/option_values.h"
 #include "cli/quantity.h"
 #include "display/named_rows.h"
 #include "display/real_format.h"
 #include "display/real_token.h"
+#include "model/bandwidth.h"
 
 namespace cli {
 
@@ -168,9 +170,6 @@ std::optional<Feeder> parse_feeder(const FeederTexts& t) {
   }
   if (!t.length) throw base::Refusal("the feeder needs --feeder-length");
   f.line.length = parse_length(*t.length);
-  f.given_loss = t.loss.has_value();
-  f.given_vf = t.vf.has_value();
-  f.given_z0 = t.z0.has_value();
   if (t.loss) {
     f.line.attenuation = model::fit_attenuation(loss_points(*t.loss));
   } else {
@@ -187,9 +186,11 @@ std::optional<Feeder> parse_feeder(const FeederTexts& t) {
   } else {
     f.line.vf = model::coax_figures(cable->coax).velocity_factor;
   }
-  f.line.z0 = cable != nullptr ? model::coax_figures(cable->coax).z0 : 50;
-  if (t.z0) f.line.z0 = plain_in_range(*t.z0, "--feeder-z0", "an impedance in ohms", 1, 10000);
-  const bool overridden = f.given_loss || f.given_vf || f.given_z0;
+  f.line.z0 = cable != nullptr ? model::coax_figures(cable->coax).z0 : model::kDefaultZ0;
+  if (t.z0) {
+    f.line.z0 = plain_in_range(*t.z0, "--feeder-z0", "an impedance in ohms", kMinZ0, kMaxZ0);
+  }
+  const bool overridden = t.loss || t.vf || t.z0;
   f.cable_title = cable != nullptr && !overridden
                       ? metres(f.line.length) + " of " + std::string(cable->title)
                       : "";

@@ -50,7 +50,6 @@ struct Feeder {
   // "20 m of RG-58C/U" for a cable of the table as it is; "" for another
   // line or a cable whose figures were overridden.
   std::string cable_title;
-  bool given_vf = false, given_loss = false, given_z0 = false;
 };
 
 // The feeder of `texts`, none when no feeder option was given. Refused: an

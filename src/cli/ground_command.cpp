@@ -52,11 +52,6 @@ std::string ground_footer() {
   return kGroundHelp;
 }
 
-// The note for feeder options with a measurement at the feedpoint.
-constexpr const char* kFeederNotUsed =
-    "the feeder is not used: the measurement is at the feedpoint (--measured-at rig with "
-    "--measured-z takes one read at the rig end of the feeder)";
-
 double result(std::string_view key, const model::BuiltDesign& d) {
   return display::find_result(key)->value(d);
 }
@@ -107,12 +102,12 @@ void run_ground(const GroundTexts& texts, const CommandLine& line, CommandOutput
   std::optional<double> measured_freq;
   if (texts.measured_freq) measured_freq = parse_measured_freq(*texts.measured_freq);
   const std::optional<Feeder> feeder = parse_feeder(texts.feeder);
-  if (const auto m = parse_measurement(texts.at, measured_freq, feeder)) {
-    if (feeder && m->at == MeasuredAt::kAntenna) output.note(kFeederNotUsed);
+  const std::optional<ImpedanceMeasurement> m = parse_measurement(texts.at, measured_freq, feeder);
+  if (const std::string note = unused_feeder_note(feeder, m); !note.empty()) output.note(note);
+  if (m) {
     run_ground_from_impedance(*m, texts, line, output);
     return;
   }
-  if (feeder) output.note(kFeederNotUsed);
   if (!texts.measured_r) throw base::Refusal("--measured-r is required (or --measured-z R,X)");
   const double measured =
       parse_quantity(*texts.measured_r, display::Dimension::kOhms, "--measured-r");

@@ -2,18 +2,13 @@
 // at the design frequency, which kind is used and why, and for each the
 // components, their voltages and currents at a transmit power, the loss in
 // the network and the efficiency from the feeder; followed by the design.
-#include <cmath>
 
 #include "cli/commands.h"
 #include "cli/common_options.h"
-#include "cli/design_output.h"
 #include "cli/feeder_options.h"
 #include "cli/held_design.h"
 #include "cli/match_output.h"
-#include "cli/network_options.h"
 #include "cli/option_values.h"
-#include "display/real_format.h"
-#include "display/result_table.h"
 
 namespace cli {
 namespace {

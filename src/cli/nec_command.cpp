@@ -1,6 +1,5 @@
 // `nec`: a NEC-2 card deck of the design, on stdout or in a file; with
 // --json or --csv a description of the deck's wires instead.
-#include <charconv>
 #include <cmath>
 
 #include "base/message.h"
@@ -10,6 +9,7 @@
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/nec_output.h"
+#include "cli/option_values.h"
 #include "cli/quantity.h"
 #include "nec/nec_deck.h"
 
@@ -109,15 +109,13 @@ std::vector<std::string> radial_fields(const std::string& text) {
 }
 
 int radial_count(const std::string& field, const std::string& text) {
-  int n = 0;
-  const char* end = field.data() + field.size();
-  const auto [ptr, ec] = std::from_chars(field.data(), end, n);
-  if (field.empty() || ptr != end || ec != std::errc() || n < 1 || n > nec::kMostRadials) {
+  const auto n = whole_in_range(field, 1, nec::kMostRadials);
+  if (!n) {
     throw base::Refusal("--radials", text,
                         "does not start with a whole number of radials from 1 to " +
                             std::to_string(nec::kMostRadials));
   }
-  return n;
+  return *n;
 }
 
 // --radials for design `d`: the count, the length within NEC-2's segment

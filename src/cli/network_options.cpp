@@ -1,6 +1,7 @@
 // The first option is the one every match has, as long as one is possible.
 #include "cli/network_options.h"
 
+#include "cli/named_choice.h"
 #include "display/named_rows.h"
 
 namespace cli {
@@ -28,8 +29,9 @@ std::string network_choice_names() {
   return display::names_of(kNetworkChoices, network_option_name);
 }
 
-std::string network_option_names() {
-  return display::names_of(kNetworkOptions, network_option_name);
+const NetworkOption& chosen_network(const std::optional<std::string>& text) {
+  if (!text) return kNetworkOptions.front();
+  return named_choice(kNetworkChoices, network_option_name, *text, "--network", "a match");
 }
 
 }  // namespace cli

@@ -24,9 +24,6 @@ struct NetworkOption {
 
 extern const std::array<NetworkOption, 3> kNetworkOptions;
 
-// "l-network, extra-turns, shunt-coil".
-std::string network_option_names();
-
 // No network: the feeder on the bare feedpoint, the antenna as designed.
 // Not a match (match leaves it out); response and retune offer it.
 extern const NetworkOption kNoNetwork;
@@ -42,5 +39,10 @@ std::string network_choice_names();
 constexpr std::string_view network_option_name(const NetworkOption& o) {
   return o.name;
 }
+
+// The choice --network `text` names among kNetworkChoices, the first of
+// kNetworkOptions when absent; throws base::Refusal for a name not among
+// them.
+const NetworkOption& chosen_network(const std::optional<std::string>& text);
 
 }  // namespace cli

@@ -227,6 +227,12 @@ BandCaptions band_captions(const std::string& from, const std::string& to) {
   return {from + within, to + within, from + " ended by", to + " ended by"};
 }
 
+// "within-0.1-db-": the start of the keys of a band within kNearBestDb of
+// the best.
+std::string within_key() {
+  return "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
+}
+
 // The rows of a band and what ends it at each end, `key` starting the keys.
 void band_rows(std::vector<Figure>& rows, const std::string& key, const BandCaptions& captions,
                const std::string& unit, int decimals, const search::Band& band,
@@ -240,7 +246,6 @@ void band_rows(std::vector<Figure>& rows, const std::string& key, const BandCapt
 // The figures of the coil-height search alone.
 std::vector<Figure> height_rows(const search::Optimum& o) {
   using Repeat = Figure::Repeat;
-  const std::string band_key = "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
   std::vector<Figure> rows = {
       {"coil-height", "Best coil height", "percent of height available", kDecimals, o.best.K,
        Repeat::kInJsonBlock},
@@ -249,7 +254,7 @@ std::vector<Figure> height_rows(const search::Optimum& o) {
       {"db", "Loss relative to 1/4-wave vertical", "dB when both above same ground", kDecimals,
        o.best.DB, Repeat::kInJsonBlock},
   };
-  band_rows(rows, band_key, band_captions("Lowest height", "Highest height"),
+  band_rows(rows, within_key(), band_captions("Lowest height", "Highest height"),
             "percent of height available", kDecimals, {o.within_from, o.within_to}, o.limits);
   rows.push_back({"gain-over-lowest-db", "Gain over lowest coil position", "dB (coil height 0.1 %)",
                   kDecimals, o.gain_db});
@@ -306,8 +311,6 @@ struct ShapeAsked {
 std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& asked) {
   using Repeat = Figure::Repeat;
   const bool found = std::isfinite(o.best.EFF1);
-  const std::string within_key =
-      "within-" + display::format_real(search::kNearBestDb, 0, 1) + "-db-";
   std::vector<Figure> rows;
   for (const search::VariedInput& v : o.varied) {
     const VariedField field = varied_field(v.input);
@@ -320,20 +323,18 @@ std::vector<Figure> shape_rows(const search::ShapeOptimum& o, const ShapeAsked& 
                   kDecimals, o.best.DB, Repeat::kInJsonBlock});
   for (const search::VariedInput& v : o.varied) {
     const Wording& w = wording(v.input);
-    band_rows(rows, w.band_key + within_key, band_captions(w.band_from, w.band_to),
+    band_rows(rows, w.band_key + within_key(), band_captions(w.band_from, w.band_to),
               varied_field(v.input).unit_text, decimals_of(v.input), v.band, v.band_limits);
   }
   if (varies(asked.varied, Input::kK)) {
     const BandCaptions held = {"Lowest height, the coil held", "Highest height, the coil held",
                                "Lowest, the coil held, ended by",
                                "Highest, the coil held, ended by"};
-    band_rows(rows, "coil-held-" + within_key, held,
+    band_rows(rows, "coil-held-" + within_key(), held,
               "percent of height available, within " +
                   display::format_real(search::kNearBestDb, 0, 1) +
                   " dB of best, the coil as found, no self-resonance limit",
               kDecimals, o.held_coil_band, o.held_coil_limits);
-  }
-  if (varies(asked.varied, Input::kK)) {
     rows.push_back({"gain-over-lowest-db", "Gain over lowest coil position",
                     "dB (coil height 0.1 %)", kDecimals, o.gain_db});
   }

@@ -51,6 +51,17 @@ double parse_component_q(const std::string& text, const std::string& what) {
   return plain_in_range(text, what, "a Q", kMinComponentQ, kMaxComponentQ);
 }
 
+std::optional<int> whole_in_range(std::string_view text, int lowest, int highest) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || !is_digit(text[0]) || ptr != end || ec != std::errc() || value < lowest ||
+      value > highest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 int parse_points(const std::string& text, int lowest, int highest) {
   int value = 0;
   const char* end = text.data() + text.size();

@@ -1,9 +1,12 @@
-// The numeric options of the response and match commands, each read from
-// its text and checked against its limits: the components' Q, the number
-// of frequencies and the span. Each throws base::Refusal naming the option and the text as typed.
+// Numeric options read from their text and checked against their limits:
+// a plain number in a range, a whole number in a range, the components' Q,
+// the number of frequencies and the span. Each parser but whole_in_range
+// throws base::Refusal naming the option and the text as typed.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -12,6 +15,10 @@ namespace cli {
 // range.
 double plain_in_range(const std::string& text, const std::string& what, const std::string& noun,
                       double lowest, double highest);
+
+// The whole number `text` holds, digits only, when it is from `lowest` to
+// `highest`; none otherwise (the caller refuses it in its own words).
+std::optional<int> whole_in_range(std::string_view text, int lowest, int highest);
 
 // Limits of a component's Q.
 inline constexpr double kMinComponentQ = 1;

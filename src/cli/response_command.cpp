@@ -7,19 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/message.h"
 #include "base/refusal.h"
 #include "cli/band_options.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/feeder_options.h"
 #include "cli/held_design.h"
-#include "cli/named_choice.h"
 #include "cli/network_options.h"
 #include "cli/option_values.h"
 #include "cli/quantity.h"
 #include "cli/response_output.h"
-#include "cli/text_sink.h"
+#include "display/named_rows.h"
 #include "display/real_token.h"
 #include "model/feeder_response.h"
 #include "model/fixed_coil.h"
@@ -104,11 +102,6 @@ void add_response_arguments(Arguments& arguments, ResponseTexts& texts) {
 
 std::string response_footer() {
   return kResponseHelp;
-}
-
-const NetworkOption& chosen_network(const ResponseTexts& texts) {
-  if (!texts.network) return kNetworkOptions.front();
-  return named_choice(kNetworkChoices, network_option_name, *texts.network, "--network", "a match");
 }
 
 // The option of match `m`; throws base::Refusal when the match has none such.
@@ -248,7 +241,7 @@ void run_response(const ResponseTexts& args, const CommandLine& line, CommandOut
   const Form form = line.form();
   if (args.plot && form != Form::kTable) throw base::Refusal("--plot excludes --json and --csv");
   const Plan plan = plan_of(args);
-  const NetworkOption& named = chosen_network(args);
+  const NetworkOption& named = chosen_network(args.network);
   HeldDesign held = line.design();
   const model::BuiltDesign& d = held.design;
   const double z0 = plan.feeder ? plan.feeder->line.z0 : plan.z0;

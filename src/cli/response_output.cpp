@@ -19,49 +19,32 @@
 namespace cli {
 namespace {
 
-// One column of the frequency table, CSV and JSON rows.
-struct Column {
-  std::string_view key;
-  std::string_view unit;  // under the key in the table
-  int width, decimals;    // in the table
-  double model::ResponseRow::*value;
-};
-
-constexpr Column kColumns[] = {
-    {"feed-r", "ohm", 8, 2, &model::ResponseRow::R},
-    {"feed-x", "ohm", 8, 2, &model::ResponseRow::X},
-    {"feed-z", "ohm", 8, 2, &model::ResponseRow::Z},
-    {"swr", "", 7, 2, &model::ResponseRow::swr},
-    {"swr-matched", "", 11, 2, &model::ResponseRow::swr_matched},
-    {"efficiency", "%", 10, 2, &model::ResponseRow::efficiency},
-};
-
-// A column of the rig's view.
+// A column of the rig's view in CSV and JSON.
 struct RigColumn {
   std::string_view key;
-  std::string_view unit;
-  int width, decimals;
   double model::RigRow::*value;
 };
 
 constexpr RigColumn kRigColumns[] = {
-    {"rig-r", "ohm", 7, 2, &model::RigRow::R},
-    {"rig-x", "ohm", 7, 2, &model::RigRow::X},
-    {"rig-swr", "", 7, 2, &model::RigRow::swr},
-    {"matched-db", "dB", 10, 2, &model::RigRow::matched_db},
-    {"extra-db", "dB", 8, 2, &model::RigRow::extra_db},
-    {"loss-db", "dB", 7, 2, &model::RigRow::loss_db},
-    {"rig-efficiency", "%", 14, 2, &model::RigRow::efficiency},
+    {"rig-r", &model::RigRow::R},
+    {"rig-x", &model::RigRow::X},
+    {"rig-swr", &model::RigRow::swr},
+    {"matched-db", &model::RigRow::matched_db},
+    {"extra-db", &model::RigRow::extra_db},
+    {"loss-db", &model::RigRow::loss_db},
+    {"rig-efficiency", &model::RigRow::efficiency},
 };
 
-// The rig view's table: the antenna's reactance and matched SWR, the rig's
-// figures but the matched and extra loss (the sum is shown).
+// A column of the frequency table: its heading, unit, least width and
+// decimals, and its value in row i.
 struct TableColumn {
   std::string_view key, unit;
   int width, decimals;
   double (*value)(const ResponseReport& r, std::size_t i);
 };
 
+// The rig view's table: the antenna's reactance and matched SWR, the rig's
+// figures but the matched and extra loss (the sum is shown).
 constexpr TableColumn kRigTable[] = {
     {"feed-x", "ohm", 7, 2, [](const ResponseReport& r, std::size_t i) { return r.rows[i].X; }},
     {"swr-matched", "", 11, 2,
@@ -75,6 +58,8 @@ constexpr TableColumn kRigTable[] = {
      [](const ResponseReport& r, std::size_t i) { return r.rig_rows[i].efficiency; }},
 };
 
+// The antenna's columns, in the table without a feeder and in CSV and
+// JSON.
 constexpr TableColumn kAntennaTable[] = {
     {"feed-r", "ohm", 8, 2, [](const ResponseReport& r, std::size_t i) { return r.rows[i].R; }},
     {"feed-x", "ohm", 8, 2, [](const ResponseReport& r, std::size_t i) { return r.rows[i].X; }},
@@ -254,7 +239,7 @@ nlohmann::ordered_json row_json(const ResponseReport& r, std::size_t i) {
   const model::ResponseRow& row = r.rows[i];
   nlohmann::ordered_json j;
   j["freq"] = json_number(row.f);
-  for (const Column& c : kColumns) j[std::string(c.key)] = json_number(row.*c.value);
+  for (const TableColumn& c : kAntennaTable) j[std::string(c.key)] = json_number(c.value(r, i));
   if (r.feeder != nullptr) {
     for (const RigColumn& c : kRigColumns) {
       j[std::string(c.key)] = json_number(r.rig_rows[i].*c.value);
@@ -334,7 +319,7 @@ std::string response_json(const ResponseReport& r) {
 
 std::string response_csv(const ResponseReport& r) {
   std::string out = "freq";
-  for (const Column& c : kColumns) out += "," + std::string(c.key);
+  for (const TableColumn& c : kAntennaTable) out += "," + std::string(c.key);
   if (r.feeder != nullptr) {
     for (const RigColumn& c : kRigColumns) out += "," + std::string(c.key);
   }
@@ -343,7 +328,7 @@ std::string response_csv(const ResponseReport& r) {
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
     const model::ResponseRow& row = r.rows[i];
     out += base::shortest_text(row.f);
-    for (const Column& c : kColumns) out += "," + base::shortest_text(row.*c.value);
+    for (const TableColumn& c : kAntennaTable) out += "," + base::shortest_text(c.value(r, i));
     if (r.feeder != nullptr) {
       for (const RigColumn& c : kRigColumns) {
         out += "," + base::shortest_text(r.rig_rows[i].*c.value);

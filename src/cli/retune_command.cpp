@@ -2,7 +2,6 @@
 // turns, a tap, the top section's length) cover a band at an SWR, read at
 // the antenna or at the rig end of the feeder, and for each setting the
 // frequencies it covers. A table, CSV, JSON and an SVG chart.
-#include <cmath>
 
 #include "base/number_text.h"
 #include "base/refusal.h"
@@ -13,7 +12,6 @@
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
 #include "cli/network_options.h"
-#include "cli/option_values.h"
 #include "cli/quantity.h"
 #include "cli/retune_output.h"
 #include "display/named_rows.h"
@@ -186,10 +184,7 @@ void run_retune(const RetuneTexts& texts, const CommandLine& line, CommandOutput
   const RetuneKind& kind =
       texts.by ? named_choice(kRetuneKinds, retune_kind_name, *texts.by, "--by", "an adjustment")
                : kRetuneKinds.front();
-  const NetworkOption& network = texts.network
-                                     ? named_choice(kNetworkChoices, network_option_name,
-                                                    *texts.network, "--network", "a match")
-                                     : kNetworkOptions.front();
+  const NetworkOption& network = chosen_network(texts.network);
   const double z0_arg = texts.z0 ? parse_z0(*texts.z0) : model::kDefaultZ0;
   const std::optional<Feeder> feeder = parse_feeder(texts.feeder);
   const bool at_rig = at_rig_of(texts, feeder.has_value());

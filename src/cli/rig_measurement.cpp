@@ -8,8 +8,8 @@
 #include "base/number_text.h"
 #include "base/refusal.h"
 #include "cli/quantity.h"
-#include "display//real_format.h"
 #include "display/named_rows.h"
+#include "display/real_format.h"
 #include "display/real_token.h"
 
 namespace cli {
@@ -39,12 +39,12 @@ MeasuredAt at_of(const std::optional<std::string>& text) {
   throw base::Refusal("--measured-at", *text, "is not where it was measured (use antenna or rig)");
 }
 
-std::string ohms(std::complex<double> z) {
+}  // namespace
+
+std::string measured_ohms(std::complex<double> z) {
   return display::format_real(z.real(), 0, 2) + (z.imag() < 0 ? " - j" : " + j") +
          display::format_real(std::fabs(z.imag()), 0, 2) + " ohms";
 }
-
-}  // namespace
 
 void add_measured_at_options(Arguments& arguments, MeasuredAtTexts& texts) {
   arguments.option("--measured-z",
@@ -88,7 +88,7 @@ std::optional<ImpedanceMeasurement> parse_measurement(const MeasuredAtTexts& tex
   if (std::isnan(m.feedpoint.real())) {
     const double most =
         std::pow(10, -model::line_loss(feeder->line, feeder->line.z0, m.f).matched_db / 10);
-    throw base::Refusal("--measured-z: " + ohms(m.measured) +
+    throw base::Refusal("--measured-z: " + measured_ohms(m.measured) +
                         " at the rig needs a feedpoint "
                         "that reflects more than it is fed: through " +
                         feeder_heading(*feeder, m.f) + " the reflection at the rig is at most " +
@@ -97,6 +97,13 @@ std::optional<ImpedanceMeasurement> parse_measurement(const MeasuredAtTexts& tex
   }
   m.loss = model::line_loss(feeder->line, m.feedpoint, m.f);
   return m;
+}
+
+std::string unused_feeder_note(const std::optional<Feeder>& feeder,
+                               const std::optional<ImpedanceMeasurement>& m) {
+  if (!feeder || (m && m->at == MeasuredAt::kRig)) return "";
+  return "the feeder is not used: the measurement is at the feedpoint (--measured-at rig with "
+         "--measured-z takes one read at the rig end of the feeder)";
 }
 
 std::vector<Figure> measurement_rows(const ImpedanceMeasurement& m) {

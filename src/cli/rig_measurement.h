@@ -45,6 +45,16 @@ std::optional<ImpedanceMeasurement> parse_measurement(const MeasuredAtTexts& tex
                                                       std::optional<double> f,
                                                       const std::optional<Feeder>& feeder);
 
+// The note for feeder options that carry no measurement: `m` is none or
+// was read at the feedpoint. Empty when no feeder was given or `m` was
+// read at the rig through it.
+std::string unused_feeder_note(const std::optional<Feeder>& feeder,
+                               const std::optional<ImpedanceMeasurement>& m);
+
+// Impedance `z` as a measurement is told: "23.50 - j12.00 ohms", each part
+// to two decimals.
+std::string measured_ohms(std::complex<double> z);
+
 // The rows of measurement `m` in every output form: where it was read, and
 // read at the rig, the feeder's loss and what it stands for at the
 // feedpoint.

@@ -10,20 +10,18 @@
 // in order, for stderr after the last row. The text and the notes are the
 // same for any number of threads.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "base/cores.h"
-#include "base/message.h"
 #include "base/refusal.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/held_design.h"
 #include "cli/named_choice.h"
+#include "cli/option_values.h"
 #include "cli/ordered_blocks.h"
 #include "cli/sweep_output.h"
 #include "cli/sweep_values.h"
-#include "cli/text_sink.h"
 #include "display/input_table.h"
 #include "display/real_format.h"
 #include "display/result_table.h"
@@ -81,16 +79,12 @@ void add_sweep_arguments(Arguments& arguments, SweepArgs& s) {
 // --jobs N, 1 to kMaxJobs; by default the cores the process may use.
 int sweep_jobs(const SweepArgs& s) {
   if (!s.jobs) return std::min(base::usable_cores(), kMaxJobs);
-  const std::string& text = *s.jobs;
-  int jobs = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, jobs);
-  const bool digits = !text.empty() && text[0] >= '0' && text[0] <= '9';
-  if (!digits || ptr != end || ec != std::errc() || jobs < 1 || jobs > kMaxJobs) {
-    throw base::Refusal("--jobs", text,
+  const auto jobs = whole_in_range(*s.jobs, 1, kMaxJobs);
+  if (!jobs) {
+    throw base::Refusal("--jobs", *s.jobs,
                         "is not a number of threads from 1 to " + std::to_string(kMaxJobs));
   }
-  return jobs;
+  return *jobs;
 }
 
 const display::InputRow& sweep_variable(const SweepArgs& s) {

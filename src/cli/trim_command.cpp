@@ -23,11 +23,6 @@
 namespace cli {
 namespace {
 
-// The note for feeder options with a measurement at the feedpoint.
-constexpr const char* kFeederNotUsed =
-    "the feeder is not used: the measurement is at the feedpoint (--measured-at rig with "
-    "--measured-z takes one read at the rig end of the feeder)";
-
 // Below this many turns the antenna is as resonant as a coil can be wound.
 constexpr double kNothingToTrim = 0.005;
 
@@ -147,14 +142,10 @@ std::vector<Figure> trim_rows_after(const model::TrimFit& t, const model::BuiltD
 
 // A line naming what the reading at the rig stands for at the feedpoint.
 std::string found_sentence(const ImpedanceMeasurement& m, double resonance) {
-  auto ohms = [](std::complex<double> z) {
-    return display::format_real(z.real(), 0, 2) + (z.imag() < 0 ? " - j" : " + j") +
-           display::format_real(std::fabs(z.imag()), 0, 2) + " ohms";
-  };
-  std::string s = m.at == MeasuredAt::kRig
-                      ? "Through " + feeder_heading(*m.feeder, m.f) + ": " + ohms(m.measured) +
-                            " at the rig is " + ohms(m.feedpoint) + " at the feedpoint"
-                      : ohms(m.feedpoint) + " at the feedpoint";
+  std::string s = m.at == MeasuredAt::kRig ? "Through " + feeder_heading(*m.feeder, m.f) + ": " +
+                                                 measured_ohms(m.measured) + " at the rig is " +
+                                                 measured_ohms(m.feedpoint) + " at the feedpoint"
+                                           : measured_ohms(m.feedpoint) + " at the feedpoint";
   return s + " at " + display::format_real(m.f, 0, 4) +
          " MHz; with that coil the model's antenna resonates at " +
          display::format_real(resonance, 0, 4) + " MHz.";
@@ -193,12 +184,12 @@ void run_trim(const TrimTexts& texts, const CommandLine& line, CommandOutput& ou
   const Form form = line.form();
   const double measured = parse_measured_freq(*texts.measured_freq);
   const std::optional<Feeder> feeder = parse_feeder(texts.feeder);
-  if (const auto m = parse_measurement(texts.at, measured, feeder)) {
-    if (feeder && m->at == MeasuredAt::kAntenna) output.note(kFeederNotUsed);
+  const std::optional<ImpedanceMeasurement> m = parse_measurement(texts.at, measured, feeder);
+  if (const std::string note = unused_feeder_note(feeder, m); !note.empty()) output.note(note);
+  if (m) {
     run_trim_from_impedance(*m, texts, line, output);
     return;
   }
-  if (feeder) output.note(kFeederNotUsed);
   const std::optional<std::string>& r_text = texts.measured_r;
   const GivenInputs inputs = line.given();
   std::optional<GroundFit> fit;
