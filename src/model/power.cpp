@@ -23,6 +23,7 @@
 #include "model/design.h"
 
 namespace model {
+
 std::complex<double> load_current(std::complex<double> input_current, std::complex<double> load,
                                   double z0, double length) {
   const std::complex<double> j(0, 1);
@@ -62,10 +63,7 @@ PowerFigures power_figures(const BuiltDesign& d, double watts) {
   p.in_coil = squared * d.RIN;
   p.in_conductors = squared * d.RW;
   p.in_ground = squared * d.RG;
-  const std::complex<double> coil = d.build.lower.uniform()
-                                        ? load_current(p.feed_current, {d.R3, d.X3}, d.ZO1, d.A1)
-                                        : coil_current(d, p.feed_current);
-  p.coil_current = std::abs(coil);
+  p.coil_current = std::abs(coil_current(d, p.feed_current));
   p.coil_voltage = p.coil_current * std::abs(coil_impedance(d));
   return p;
 }

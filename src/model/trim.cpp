@@ -8,6 +8,7 @@
 #include "model/design.h"
 
 namespace model {
+
 TrimFit fit_trim(const BuiltDesign& d, double measured) {
   TrimFit t;
   t.measured = measured;
