@@ -92,9 +92,9 @@ RigSummary rig_summary(const BuiltDesign& d, const MatchOption& m, const FeederL
   const double step = (to - from) / kLowestScan;
   double best_f = d.F, best = scanned(d.F);
   for (int i = 0; i <= kLowestScan; ++i) {
-    const double f = from + i * step;
-    if (scanned(f) < best) {
-      best = scanned(f);
+    const double f = from + i * step, v = scanned(f);
+    if (v < best) {
+      best = v;
       best_f = f;
     }
   }
