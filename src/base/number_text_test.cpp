@@ -1,3 +1,5 @@
+// Numbers as text: the shortest decimal that reads back as the value, "---"
+// for one that is not finite.
 #include "base/number_text.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,6 @@
 namespace base {
 namespace {
 
-// The fewest digits that read back as the value; "---" for no value.
 TEST(ShortestText, ReadsBackAndAppends) {
   EXPECT_EQ(shortest_text(0.1), "0.1");
   EXPECT_EQ(shortest_text(100), "100");

@@ -29,21 +29,6 @@ constexpr int kWireBisections = 200;
 
 using Pieces = std::array<LinePiece, kMaxSections>;
 
-// The pieces of the lower (or upper) conductor at the design's wavelength;
-// the count.
-std::size_t pieces_of(const BuiltDesign& d, bool upper, Pieces& out) {  // NOLINT
-  const SectionList& list = upper ? d.build.upper : d.build.lower;
-  if (list.uniform()) {
-    out[0] = upper ? LinePiece{d.ZO2, d.A2} : LinePiece{d.ZO1, d.A1};
-    return 1;
-  }
-  const auto& len = upper ? d.built.upper_len : d.built.lower_len;
-  const auto& Z = upper ? d.built.upper_Z : d.built.lower_Z;
-  const auto n = static_cast<std::size_t>(list.count);
-  for (std::size_t i = 0; i < n; ++i) out[i] = {Z[i], quot(len[i] * kTwoPi, d.LAMBDA)};
-  return n;
-}
-
 bool has_hat(const BuiltDesign& d) {
   return d.build.hat.present();
 }
@@ -56,14 +41,14 @@ double hat_reactance(const BuiltDesign& d) {
 // The reactance the upper chain presents at the coil's top.
 double upper_reactance(const BuiltDesign& d) {
   Pieces p;
-  const std::size_t n = pieces_of(d, true, p);
+  const std::size_t n = conductor_pieces(d, true, p);
   const std::span<const LinePiece> chain(p.data(), n);
   return has_hat(d) ? loaded_reactance(chain, -hat_reactance(d)) : open_reactance(chain);
 }
 
 double required_reactance(const BuiltDesign& d) {
   Pieces p;
-  const std::size_t n = pieces_of(d, false, p);
+  const std::size_t n = conductor_pieces(d, false, p);
   return -upper_reactance(d) - shorted_reactance({p.data(), n});
 }
 
@@ -117,7 +102,7 @@ ChainCurrents chain_currents(const BuiltDesign& d) {
   ChainCurrents c;
   const double half_coil = quot(d.CL / 2000 * kTwoPi, d.LAMBDA);
   Pieces p;
-  std::size_t n = pieces_of(d, false, p);
+  std::size_t n = conductor_pieces(d, false, p);
   Wave w{1, 0};
   for (std::size_t i = 0; i < n; ++i) {
     const AlongPiece s = along(w, p[i]);
@@ -129,7 +114,7 @@ ChainCurrents chain_currents(const BuiltDesign& d) {
   const AlongPiece lower_half = along(w, {p[n - 1].Z, half_coil});
   c.lower_integral += lower_half.integral;
   c.at_middle = lower_half.end.c;
-  n = pieces_of(d, true, p);
+  n = conductor_pieces(d, true, p);
   w = {has_hat(d) ? quot(1, hat_reactance(d)) : 0, 1};
   c.upper_at_tip = w.c;
   for (std::size_t j = n; j-- > 0;) {
@@ -153,7 +138,7 @@ void built_feedpoint(BuiltDesign& d) {
   d.X3 = d.X3 + upper_reactance(d);
   double R = d.R3, X = d.X3;
   Pieces p;
-  const std::size_t n = pieces_of(d, false, p);
+  const std::size_t n = conductor_pieces(d, false, p);
   carry_down(R, X, {p.data(), n});
   d.RIN = R;
   d.XIN = X;
@@ -203,7 +188,7 @@ void built_losses(BuiltDesign& d, const ChainCurrents& c) {
   if (!(lower_uniform && upper_uniform && !has_hat(d))) {
     double share = 0;
     Pieces p;
-    const std::size_t n = pieces_of(d, true, p);
+    const std::size_t n = conductor_pieces(d, true, p);
     for (std::size_t j = 0; j < n; ++j) {
       const double dia = upper_uniform ? d.DIA2 : d.build.upper.at[j].DIA;
       const double len = upper_uniform ? d.L2 : d.built.upper_len[j];
@@ -266,7 +251,16 @@ bool lay_out(const SectionList& list, double whole, std::array<double, kMaxSecti
 
 std::size_t conductor_pieces(const BuiltDesign& d, bool upper,
                              std::array<LinePiece, kMaxSections>& out) {
-  return pieces_of(d, upper, out);
+  const SectionList& list = upper ? d.build.upper : d.build.lower;
+  if (list.uniform()) {
+    out[0] = upper ? LinePiece{d.ZO2, d.A2} : LinePiece{d.ZO1, d.A1};
+    return 1;
+  }
+  const auto& len = upper ? d.built.upper_len : d.built.lower_len;
+  const auto& Z = upper ? d.built.upper_Z : d.built.lower_Z;
+  const auto n = static_cast<std::size_t>(list.count);
+  for (std::size_t i = 0; i < n; ++i) out[i] = {Z[i], quot(len[i] * kTwoPi, d.LAMBDA)};
+  return n;
 }
 
 void take_section_diameters(BuiltDesign& d) {

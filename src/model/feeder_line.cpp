@@ -158,9 +158,9 @@ LineStress line_stress(const FeederLine& line, cplx z_load, double f, double pow
     const double step = (l - from) / kStressSamples;
     double best_x = l, best = wave(l, sign);
     for (int i = 0; i < kStressSamples; ++i) {
-      const double x = from + i * step;
-      if (wave(x, sign) > best) {
-        best = wave(x, sign);
+      const double x = from + i * step, v = wave(x, sign);
+      if (v > best) {
+        best = v;
         best_x = x;
       }
     }

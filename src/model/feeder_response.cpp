@@ -58,7 +58,8 @@ double nearest_zero(G&& g, double F) {
 RigRow rig_row(const BuiltDesign& d, const MatchOption& m, const FeederLine& line, double z0_rig,
                double f) {
   const Design e = evaluate_at(d, m.coil, f);
-  const std::complex<double> z_load = matched_impedance(d, m, f, kLossless);
+  const std::complex<double> z_load =
+      network_input_impedance(m.network, feed_impedance(e), d.F, f, kLossless);
   const std::complex<double> z_rig = line_input_impedance(line, z_load, f);
   const LineLoss loss = line_loss(line, z_load, f);
   RigRow row;
@@ -91,9 +92,9 @@ RigSummary rig_summary(const BuiltDesign& d, const MatchOption& m, const FeederL
   const double step = (to - from) / kLowestScan;
   double best_f = d.F, best = scanned(d.F);
   for (int i = 0; i <= kLowestScan; ++i) {
-    const double f = from + i * step;
-    if (scanned(f) < best) {
-      best = scanned(f);
+    const double f = from + i * step, v = scanned(f);
+    if (v < best) {
+      best = v;
       best_f = f;
     }
   }

@@ -20,48 +20,7 @@ using guarded::quot;
 using guarded::root;
 
 constexpr double kFrequencyReach = 2;  // a resonance within F / 2 .. 2 F
-constexpr double kTurnsReach = 4;      // a coil within N / 4 .. 4 N
 constexpr double kShortestTop = 1e-3;  // of the top section's length
-
-// The first root of g met walking from x0 as `w` says at which g rises with
-// x (a zero of a reactance, not a pole), or NaN.
-template <class G>
-double rising_root(G&& g, double x0, const search::Walk& w) {
-  const bool up = w.limit > x0;
-  auto rising = [up](const search::Bracket& b) {
-    const double below = up ? b.g_near : b.g_far, above = up ? b.g_far : b.g_near;
-    return below <= 0 && above >= 0;
-  };
-  const auto b = search::walk_to_sign_change(g, x0, w, rising);
-  if (!b) return kUndefined;
-  const double x = search::bisect(g, *b);
-  // Guard: a bracket about a pole would bisect to a huge |g|.
-  return std::fabs(g(x)) <= std::fmax(std::fabs(b->g_near), std::fabs(b->g_far)) ? x : kUndefined;
-}
-
-// The first rising root of g walking from x0 towards `limit`, or NaN.
-template <class G>
-double rising_root_towards(G&& g, double x0, double limit) {
-  return rising_root(g, x0, search::walk_towards(x0, limit));
-}
-
-// The root of g nearest x0 within x0 / reach .. x0 reach at which g rises
-// with x, or NaN. Walks first to the side g(x0)'s sign points to, then the
-// other side no further than the root found, past any pole on the way.
-template <class G>
-double nearest_rising_root(G&& g, double x0, double reach) {
-  const double g0 = g(x0);
-  if (std::isnan(g0)) return kUndefined;
-  if (g0 == 0) return x0;
-  const double ahead = g0 < 0 ? x0 * reach : x0 / reach;
-  const double behind = g0 < 0 ? x0 / reach : x0 * reach;
-  const double first = rising_root_towards(g, x0, ahead);
-  if (std::isnan(first)) return rising_root_towards(g, x0, behind);
-  const double mirrored = 2 * x0 - first;  // as far from x0 on the other side
-  const double limit = g0 < 0 ? std::fmax(mirrored, behind) : std::fmin(mirrored, behind);
-  const double second = limit == x0 ? kUndefined : rising_root_towards(g, x0, limit);
-  return std::isnan(second) ? first : second;
-}
 
 // The at-f members that the coil's figures give.
 void install_coil(Design& e, const FixedCoil& c, double f) {
@@ -140,12 +99,12 @@ std::complex<double> feed_impedance(const Design& e) {
 
 double resonance(const BuiltDesign& d, const FixedCoil& coil) {
   auto x_at = [&](double f) { return evaluate_at(d, coil, f).XIN; };
-  return nearest_rising_root(x_at, d.F, kFrequencyReach);
+  return search::nearest_rising_root(x_at, d.F, kFrequencyReach);
 }
 
 double turns_resonant_at(const BuiltDesign& d, double f) {
   auto x_with = [&](double N) { return evaluate_at(d, coil_with_turns(d, N), f).XIN; };
-  return nearest_rising_root(x_with, d.N, kTurnsReach);
+  return search::nearest_rising_root(x_with, d.N, kTurnsReach);
 }
 
 double resonance_khz_per_turn(const BuiltDesign& d) {
@@ -174,7 +133,7 @@ double top_change_for_resonance(const BuiltDesign& d, const FixedCoil& coil) {
       up ? kQuarterWaveHeightFrequency / d.F - d.HA : -(1 - kShortestTop) * top_section_length(d);
   if (up ? !(limit > 0) : !(limit < 0)) return kUndefined;
   // Steps of the height, from no change.
-  return rising_root(g, 0.0, search::walk_towards(0.0, limit, d.HA));
+  return search::rising_root(g, 0.0, search::walk_towards(0.0, limit, d.HA));
 }
 
 double antenna_q_at(const BuiltDesign& d, const FixedCoil& coil, double f0) {

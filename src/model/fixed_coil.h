@@ -84,10 +84,14 @@ std::complex<double> feed_impedance(const Design& e);
 // when there is none or the evaluation turns NaN on the way.
 double resonance(const BuiltDesign& d, const FixedCoil& coil);
 
+// The factor of the design's turns within which a coil is searched for by
+// its turns: from N / kTurnsReach to N kTurnsReach.
+inline constexpr double kTurnsReach = 4;
+
 // The turns of the design's wire with which the antenna resonates at f
 // (MHz): XIN(f) = 0 and rising with the turns, the coil nearest d.N turns
-// with coil_with_turns. NaN when no such coil lies within a factor of 4 of
-// d.N turns. `trim` of a measured resonance: the built
+// with coil_with_turns. NaN when no such coil lies within a factor of
+// kTurnsReach of d.N turns. `trim` of a measured resonance: the built
 // coil acts as turns_resonant_at(d, measured) turns.
 double turns_resonant_at(const BuiltDesign& d, double f);
 

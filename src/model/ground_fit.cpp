@@ -1,17 +1,13 @@
+// A resonance is a measurement of zero reactance: the antenna resonant at f
+// is the one measured there with X = 0 (measured_impedance.h).
 #include "model/ground_fit.h"
 
-#include <cmath>
-
-#include "model/fixed_coil.h"
+#include "model/measured_impedance.h"
 
 namespace model {
 
 MeasuredAntenna antenna_resonant_at(const BuiltDesign& d, double f) {
-  if (std::isnan(d.N)) return {evaluate_at(d, designed_coil(d), f)};
-  if (d.HA * f > kQuarterWaveHeightFrequency) return {d, MeasuredFault::kAboveQuarterWave};
-  const double turns = turns_resonant_at(d, f);
-  if (std::isnan(turns)) return {d, MeasuredFault::kNoResonantCoil};
-  return {evaluate_at(d, coil_with_turns(d, turns), f)};
+  return antenna_with_reactance_at(d, f, 0);
 }
 
 double own_resistance(const Design& d) {

@@ -23,11 +23,6 @@
 #include "model/design.h"
 
 namespace model {
-namespace {
-
-using model::kUndefined;
-
-}  // namespace
 
 std::complex<double> load_current(std::complex<double> input_current, std::complex<double> load,
                                   double z0, double length) {
@@ -42,14 +37,14 @@ namespace {
 // The current into the top of the lower conductor of `d` for `feed` at its
 // base: through its one section, or up its sections in turn, each loaded
 // with the impedance the sections above it and the coil present.
-std::complex<double> coil_current(const model::BuiltDesign& d, std::complex<double> feed) {
-  std::array<model::LinePiece, model::kMaxSections> p;
-  const std::size_t n = model::conductor_pieces(d, false, p);
-  std::array<std::complex<double>, model::kMaxSections> load;
+std::complex<double> coil_current(const BuiltDesign& d, std::complex<double> feed) {
+  std::array<LinePiece, kMaxSections> p;
+  const std::size_t n = conductor_pieces(d, false, p);
+  std::array<std::complex<double>, kMaxSections> load;
   double R = d.R3, X = d.X3;
   load[n - 1] = {R, X};
   for (std::size_t i = n - 1; i > 0; --i) {
-    model::carry_down(R, X, {&p[i], 1});
+    carry_down(R, X, {&p[i], 1});
     load[i - 1] = {R, X};
   }
   std::complex<double> current = feed;
@@ -59,7 +54,7 @@ std::complex<double> coil_current(const model::BuiltDesign& d, std::complex<doub
 
 }  // namespace
 
-PowerFigures power_figures(const model::BuiltDesign& d, double watts) {
+PowerFigures power_figures(const BuiltDesign& d, double watts) {
   PowerFigures p;
   p.power = watts;
   p.feed_current = std::isgreater(d.RT, 0.0) ? std::sqrt(watts / d.RT) : kUndefined;
@@ -68,11 +63,8 @@ PowerFigures power_figures(const model::BuiltDesign& d, double watts) {
   p.in_coil = squared * d.RIN;
   p.in_conductors = squared * d.RW;
   p.in_ground = squared * d.RG;
-  const std::complex<double> coil = d.build.lower.uniform()
-                                        ? load_current(p.feed_current, {d.R3, d.X3}, d.ZO1, d.A1)
-                                        : coil_current(d, p.feed_current);
-  p.coil_current = std::abs(coil);
-  p.coil_voltage = p.coil_current * std::abs(model::coil_impedance(d));
+  p.coil_current = std::abs(coil_current(d, p.feed_current));
+  p.coil_voltage = p.coil_current * std::abs(coil_impedance(d));
   return p;
 }
 

@@ -37,8 +37,8 @@ struct PowerFigures {
 
 // The figures of calculated design `d` at `watts` (0 or more) into the
 // feedpoint; with sections below the coil the current is carried up
-// through each in turn. Every figure that needs the feedpoint current is NaN when the
-// feedpoint resistance RT is not positive or is undefined.
-PowerFigures power_figures(const model::BuiltDesign& d, double watts);
+// through each in turn. Every figure that needs the feedpoint current is
+// NaN when the feedpoint resistance RT is not positive or is undefined.
+PowerFigures power_figures(const BuiltDesign& d, double watts);
 
 }  // namespace model

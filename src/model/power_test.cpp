@@ -48,8 +48,8 @@ TEST(LoadCurrent, ClosedFormsOfALosslessLine) {
   }
 }
 
-model::Design design(double K, double DIA2 = 10) {
-  return model::design_for({3, 25, DIA2, 100, 50, K, 10, 7});
+Design design(double K, double DIA2 = 10) {
+  return design_for({3, 25, DIA2, 100, 50, K, 10, 7});
 }
 
 // The line is lossless, so the power the coil takes, |I_coil|^2 R3, is the
@@ -58,7 +58,7 @@ model::Design design(double K, double DIA2 = 10) {
 TEST(PowerFigures, CoilCurrentCarriesTheCoilLossPower) {
   struct Case {
     const char* name;
-    model::Design d;
+    Design d;
   };
   const Case cases[] = {
       {"worked example", design(50)},
@@ -80,7 +80,7 @@ TEST(PowerFigures, CoilAtTheBaseCarriesTheFeedpointCurrent) {
 }
 
 TEST(PowerFigures, PowersAddUpAndScale) {
-  const model::Design d = design(50);
+  const Design d = design(50);
   const PowerFigures one = power_figures(d, 1);
   for (double watts : {0.5, 100.0, 1500.0}) {
     SCOPED_TRACE(watts);
@@ -99,7 +99,7 @@ TEST(PowerFigures, PowersAddUpAndScale) {
 }
 
 TEST(PowerFigures, NoCurrentWithoutAPositiveFeedpointResistance) {
-  model::Design d = design(50);
+  Design d = design(50);
   d.RT = -2;  // a ground loss below minus the antenna's own resistance
   const PowerFigures p = power_figures(d, 100);
   EXPECT_TRUE(std::isnan(p.feed_current));

@@ -66,37 +66,32 @@ double round_span(double value, bool down) {
 
 }  // namespace
 
-ResponseRow response_row(const model::BuiltDesign& d, const model::MatchOption& m, double z0,
-                         double f) {
-  const model::BuiltDesign e = model::evaluate_at(d, m.coil, f);
-  const std::complex<double> z = model::feed_impedance(e);
+ResponseRow response_row(const BuiltDesign& d, const MatchOption& m, double z0, double f) {
+  const BuiltDesign e = evaluate_at(d, m.coil, f);
+  const std::complex<double> z = feed_impedance(e);
   ResponseRow row;
   row.f = f;
   row.R = z.real();
   row.X = z.imag();
   row.Z = std::abs(z);
-  row.swr = model::swr(z, z0);
-  row.swr_matched =
-      model::swr(model::network_input_impedance(m.network, z, d.F, f, model::kLossless), z0);
+  row.swr = swr(z, z0);
+  row.swr_matched = swr(network_input_impedance(m.network, z, d.F, f, kLossless), z0);
   row.efficiency = e.EFF1 * 100;
   return row;
 }
 
-ResponseSummary response_summary(const model::BuiltDesign& d, const model::MatchOption& m,
-                                 double z0) {
+ResponseSummary response_summary(const BuiltDesign& d, const MatchOption& m, double z0) {
   ResponseSummary s;
-  auto matched_swr = [&](double f) {
-    return model::swr(model::matched_impedance(d, m, f, model::kLossless), z0);
-  };
+  auto matched_swr = [&](double f) { return swr(matched_impedance(d, m, f, kLossless), z0); };
   for (std::size_t i = 0; i < std::size(kSwrLevels); ++i) {
-    s.bands[i] = model::swr_band(matched_swr, d.F, kSwrLevels[i]);
+    s.bands[i] = swr_band(matched_swr, d.F, kSwrLevels[i]);
   }
-  s.resonance = model::resonance(d, m.coil);
-  s.q = model::antenna_q_at(d, m.coil, s.resonance);
+  s.resonance = resonance(d, m.coil);
+  s.q = antenna_q_at(d, m.coil, s.resonance);
   return s;
 }
 
-double default_span_khz(const model::Band& band_3, double F) {
+double default_span_khz(const Band& band_3, double F) {
   const double side = std::max(F - band_3.low, band_3.high - F) * 1000;
   const bool known = std::isfinite(side) && side > 0;
   double span = round_span(known ? 2 * kSpanMargin * side : F * 100, false);

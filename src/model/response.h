@@ -37,7 +37,7 @@ struct ResponseRow {
 };
 
 struct ResponseSummary {
-  model::Band bands[3];  // of the matched SWR, at kSwrLevels; MHz
+  Band bands[3];         // of the matched SWR, at kSwrLevels; MHz
   double resonance = 0;  // MHz, where the antenna with the held coil resonates
   double q = 0;          // the antenna's Q at that resonance
 };
@@ -45,19 +45,17 @@ struct ResponseSummary {
 // The figures at f (MHz) of design `d` built as option `m` says, on a
 // feeder of z0 ohm. NaN figures where the model cannot evaluate the antenna
 // (above a quarter wavelength, or an undefined design).
-ResponseRow response_row(const model::BuiltDesign& d, const model::MatchOption& m, double z0,
-                         double f);
+ResponseRow response_row(const BuiltDesign& d, const MatchOption& m, double z0, double f);
 
 // The band edges of the matched SWR (searched within a factor 2 of F), the
 // resonance nearest F and the Q there; NaN for what is not found.
-ResponseSummary response_summary(const model::BuiltDesign& d, const model::MatchOption& m,
-                                 double z0);
+ResponseSummary response_summary(const BuiltDesign& d, const MatchOption& m, double z0);
 
 // A round span in kHz (1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of
 // ten) that shows the 3:1 band `band_3` with a quarter of its wider side to
 // spare on both sides of F (MHz); about a tenth of F when an edge of the band
 // is not known. Always less than 2 F, so that every frequency is positive.
-double default_span_khz(const model::Band& band_3, double F);
+double default_span_khz(const Band& band_3, double F);
 
 // `points` (2 or more) frequencies evenly over span_khz centred on F (MHz):
 // F itself exactly when `points` is odd; the others on a decimal grid of a

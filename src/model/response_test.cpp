@@ -52,7 +52,7 @@ TEST(ResponseFrequencies, HoldTheDesignFrequencyBitForBit) {
 TEST(DefaultSpan, RoundAndCoveringTheThreeToOneBand) {
   struct Case {
     const char* name;
-    model::Band band;
+    Band band;
     double F, span_khz;
   };
   // The wider side of the band, times 2.5, up to 1, 1.2, 1.5, 2, 2.5, 3, 4,

@@ -1,7 +1,8 @@
 // Root finding for the model's one-dimensional searches (a resonance, a band
 // edge, the coil that matches the feeder): walk outward from a start in
 // growing steps until a function changes sign, then halve the bracket until
-// it cannot shrink any further in doubles. Internal to the model's sources.
+// it cannot shrink any further in doubles; a reactance's zero, not its
+// pole, is the bracket where it rises. Internal to the model's sources.
 // A NaN met on the way ends the walk without a bracket; nothing here raises
 // a floating-point exception.
 #pragma once
@@ -110,6 +111,48 @@ double bisect(G&& g, Bracket b) {
     }
   }
   return std::fabs(ga) <= std::fabs(gc) ? a : c;
+}
+
+// The first root of g met walking from x0 as `w` says at which g rises with
+// x (a zero of a reactance, not a pole), or NaN.
+template <class G>
+double rising_root(G&& g, double x0, const Walk& w) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  const bool up = w.limit > x0;
+  auto rising = [up](const Bracket& b) {
+    const double below = up ? b.g_near : b.g_far, above = up ? b.g_far : b.g_near;
+    return below <= 0 && above >= 0;
+  };
+  const auto b = walk_to_sign_change(g, x0, w, rising);
+  if (!b) return kNone;
+  const double x = bisect(g, *b);
+  // Guard: a bracket about a pole would bisect to a huge |g|.
+  return std::fabs(g(x)) <= std::fmax(std::fabs(b->g_near), std::fabs(b->g_far)) ? x : kNone;
+}
+
+// The first rising root of g walking from x0 towards `limit`, or NaN.
+template <class G>
+double rising_root_towards(G&& g, double x0, double limit) {
+  return rising_root(g, x0, walk_towards(x0, limit));
+}
+
+// The root of g nearest x0 within x0 / reach .. x0 reach at which g rises
+// with x, or NaN. Walks first to the side g(x0)'s sign points to, then the
+// other side no further than the root found, past any pole on the way.
+template <class G>
+double nearest_rising_root(G&& g, double x0, double reach) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  const double g0 = g(x0);
+  if (std::isnan(g0)) return kNone;
+  if (g0 == 0) return x0;
+  const double ahead = g0 < 0 ? x0 * reach : x0 / reach;
+  const double behind = g0 < 0 ? x0 / reach : x0 * reach;
+  const double first = rising_root_towards(g, x0, ahead);
+  if (std::isnan(first)) return rising_root_towards(g, x0, behind);
+  const double mirrored = 2 * x0 - first;  // as far from x0 on the other side
+  const double limit = g0 < 0 ? std::fmax(mirrored, behind) : std::fmin(mirrored, behind);
+  const double second = limit == x0 ? kNone : rising_root_towards(g, x0, limit);
+  return std::isnan(second) ? first : second;
 }
 
 }  // namespace model::search

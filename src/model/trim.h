@@ -27,6 +27,6 @@ struct TrimFit {
 // turns_to_add are NaN when no coil within a factor of 4 of the design's
 // turns resonates the antenna there; top_change and top_length are NaN when no top section from
 // a thousandth of its length to the quarter-wave height does.
-TrimFit fit_trim(const model::BuiltDesign& d, double measured);
+TrimFit fit_trim(const BuiltDesign& d, double measured);
 
 }  // namespace model

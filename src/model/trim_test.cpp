@@ -16,7 +16,7 @@ namespace {
 
 struct NamedInputs {
   const char* name;
-  model::Inputs in;
+  Inputs in;
 };
 
 const NamedInputs kDesigns[] = {
@@ -29,10 +29,10 @@ const NamedInputs kDesigns[] = {
 
 TEST(Trim, RoundTripThroughTheFixedCoilModel) {
   for (const auto& design : kDesigns) {
-    const model::Design d = model::design_for(design.in);
+    const Design d = design_for(design.in);
     for (const double n : {-3.0, -1.0, -0.25, 0.5, 2.0}) {
       SCOPED_TRACE(std::string(design.name) + ", turns changed by " + std::to_string(n));
-      const double measured = model::resonance(d, model::coil_with_turns(d, d.N + n));
+      const double measured = resonance(d, coil_with_turns(d, d.N + n));
       ASSERT_TRUE(std::isfinite(measured));
       const TrimFit t = fit_trim(d, measured);
       EXPECT_NEAR(t.acting_turns, d.N + n, 1e-9 * d.N);
@@ -40,13 +40,13 @@ TEST(Trim, RoundTripThroughTheFixedCoilModel) {
       // frequency (its feed reactance is not exactly zero there).
       EXPECT_NEAR(t.turns_to_add, -n, 1e-3);
       const double trimmed_turns = t.acting_turns + t.turns_to_add;
-      EXPECT_NEAR(model::resonance(d, model::coil_with_turns(d, trimmed_turns)), d.F, 1e-9 * d.F);
+      EXPECT_NEAR(resonance(d, coil_with_turns(d, trimmed_turns)), d.F, 1e-9 * d.F);
       // The same shift from the top section: with that coil and that top
       // the antenna resonates at the design frequency again.
       ASSERT_TRUE(std::isfinite(t.top_change));
       EXPECT_EQ(n<0, t.top_change> 0);  // fewer turns, a longer top
-      const model::Design trimmed = model::with_top_change(d, t.top_change / 1000);
-      EXPECT_NEAR(model::resonance(trimmed, model::coil_with_turns(d, d.N + n)), d.F, 1e-9 * d.F);
+      const Design trimmed = with_top_change(d, t.top_change / 1000);
+      EXPECT_NEAR(resonance(trimmed, coil_with_turns(d, d.N + n)), d.F, 1e-9 * d.F);
       EXPECT_NEAR(t.top_length, d.L2 + t.top_change / 1000, 1e-12);
     }
   }
@@ -55,7 +55,7 @@ TEST(Trim, RoundTripThroughTheFixedCoilModel) {
 TEST(Trim, WorkedExampleMeasuredLow) {
   // By hand: the antenna resonating at 6.8 MHz acts as 38.1914 turns, 1.1413
   // to remove; or, keeping them, a top shorter by 114.650 mm.
-  const model::Design d = model::design_for(testutil::kWorkedExample);
+  const Design d = design_for(testutil::kWorkedExample);
   const TrimFit t = fit_trim(d, 6.8);
   EXPECT_NEAR(t.acting_turns, 38.19138, 1e-4);
   EXPECT_NEAR(t.turns_to_add, -1.14135, 1e-4);
@@ -70,34 +70,34 @@ TEST(Trim, TopChangeAgreesWithTheDesignOfThatAntenna) {
   // the resonance a little.
   for (const auto& design : kDesigns) {
     SCOPED_TRACE(design.name);
-    const model::Design d = model::design_for(design.in);
+    const Design d = design_for(design.in);
     const double measured = d.F * 0.97;
     const TrimFit t = fit_trim(d, measured);
     ASSERT_TRUE(std::isfinite(t.top_change));
     const double HA = d.HA + t.top_change / 1000;
     const double K = (d.HC - d.CL / 2000) * 100 / (HA - d.CL / 1000);
-    model::Inputs in = design.in;
+    Inputs in = design.in;
     in.HA = HA;
     in.K = K;
-    const model::Design redesigned = model::design_for(in);
+    const Design redesigned = design_for(in);
     EXPECT_NEAR(redesigned.HC, d.HC, 1e-12);
     EXPECT_NEAR(redesigned.N, t.acting_turns, 2e-4 * t.acting_turns);
   }
 }
 
 TEST(Trim, ResonantAtTheDesignNeedsNothing) {
-  const model::Design d = model::design_for(testutil::kWorkedExample);
+  const Design d = design_for(testutil::kWorkedExample);
   const TrimFit t = fit_trim(d, d.F);
   EXPECT_EQ(t.turns_to_add, 0);
   EXPECT_NEAR(t.top_change, 0, 1e-9);
   // The designed coil itself misses 7 MHz by some 7 Hz (XIN 0.0034 ohm),
   // a few 1e-5 turns.
-  const TrimFit designed = fit_trim(d, model::resonance(d, model::designed_coil(d)));
+  const TrimFit designed = fit_trim(d, resonance(d, designed_coil(d)));
   EXPECT_NEAR(designed.turns_to_add, 0, 1e-4);
 }
 
 TEST(Trim, UnreachableMeasurements) {
-  const model::Design d = model::design_for(testutil::kWorkedExample);
+  const Design d = design_for(testutil::kWorkedExample);
   // Taller than a quarter wave at 30 MHz: nothing to evaluate.
   const TrimFit tall = fit_trim(d, 30);
   EXPECT_TRUE(std::isnan(tall.turns_to_add));
