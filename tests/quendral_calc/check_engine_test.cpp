@@ -239,11 +239,13 @@ TEST(CalcCheckEngine, ASignalAtAnyMomentEndsCheckByIt) {
                  std::to_string(delay) + " us, the engine hangs at run " + std::to_string(hang));
     const TempDir bin, tmp;
     const std::string pids = bin.path() + "/pids", count = bin.path() + "/count";
+    // Each run appends a line and counts the lines: runs side by side never
+    // read a count another is rewriting, so from run `hang` on every run
+    // hangs, and check cannot end before the signal.
     const std::string engine = bin.script(
-        "engine", fake_nec2c_body({}, "n=$(cat " + count + " 2>/dev/null || echo 0)\n" +
-                                          "n=$((n + 1))\necho $n > " + count + "\necho $$ >> " +
-                                          pids + "\nif [ $n -ge " + std::to_string(hang) +
-                                          " ]; then exec sleep 30; fi"));
+        "engine", fake_nec2c_body({}, "echo . >> " + count + "\nn=$(wc -l < " + count +
+                                          ")\necho $$ >> " + pids + "\nif [ $n -ge " +
+                                          std::to_string(hang) + " ]; then exec sleep 30; fi"));
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid =
         start_calc(with_command("check", worked_args({"--nec2c", engine, "--timeout", "20"})),

@@ -19,7 +19,8 @@ namespace testutil {
 // runner set; its pid, -1 when it could not be started.
 pid_t start_calc(const std::vector<std::string>& args, const std::vector<std::string>& env);
 
-// The status of child `pid` once it has ended (waitpid, EINTR retried).
+// The status of child `pid` once it has ended (waitpid, EINTR retried); a
+// test failure and -1 when it cannot be waited for.
 int wait_for(pid_t pid);
 
 // Runs `command` (check, or build --nec) on the worked example with a
