@@ -11,6 +11,7 @@
 #include "cli/json_output.h"
 #include "display/real_format.h"
 #include "display/text.h"
+#include "model/calculate.h"
 #include "model/coil_impedance.h"
 #include "model/fixed_coil.h"
 
@@ -33,8 +34,7 @@ double nec_efficiency(const model::BuiltDesign& d, const nec::NecStudy& s) {
 }
 
 double db_against_quarter_wave(const model::BuiltDesign& d, double efficiency) {
-  const double ratio = d.EFF2 / efficiency;
-  return std::isgreater(ratio, 0.0) ? std::log(ratio) * 4.343 : NAN;
+  return model::db_against(d.EFF2, efficiency);
 }
 
 std::string value(double v, int decimals) {

@@ -22,7 +22,6 @@ using guarded::kUndefined;
 using guarded::quot;
 using guarded::root;
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kUnitConversion = 1000000;  // uH times pF, and ohm from 1 / (OMEGA PF)
 constexpr int kWireScan = 32;                // coil lengths scanned for a wire's
 constexpr int kWireBisections = 200;

@@ -21,7 +21,6 @@ using guarded::ln;
 using guarded::quot;
 using guarded::root;
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 constexpr double kTangentClamp = 1.570796;  // just below pi/2
 constexpr double kLightSpeed = 300;         // m/us
@@ -88,6 +87,10 @@ void wind_coil(Design& d, double A) {
 }
 
 }  // namespace
+
+double db_against(double reference, double eff) {
+  return ln(quot(reference, eff)) * 4.343;
+}
 
 double clamped_tangent(double M) {
   if (std::isgreater(M, kTangentClamp)) M = kTangentClamp;
@@ -176,7 +179,7 @@ void rate_design(Design& d) {
   d.RT = ((d.RR + d.RIN) + d.RW) + d.RG;
   d.EFF1 = quot(d.RR, d.RT);
   d.EFF2 = quot(kQuarterWaveRR, d.RG + kQuarterWaveRR);
-  d.DB = ln(quot(d.EFF2, d.EFF1)) * 4.343;
+  d.DB = db_against(d.EFF2, d.EFF1);
   d.AWG = ln(quot(8.25, d.WIREDIA)) * 8.686;
 }
 

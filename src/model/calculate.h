@@ -16,6 +16,9 @@
 
 namespace model {
 
+// 2 pi, as every angle and angular frequency of the model takes it.
+inline constexpr double kTwoPi = 6.283185307179586;
+
 // The least inductance (uH) a winding is given: wind_coil raises a smaller
 // or negative required inductance XL / OMEGA to it before the Q correction.
 inline constexpr double kMinInductance = 0.01;
@@ -31,6 +34,11 @@ inline constexpr double kResonanceConstant = 159.15494309189535;
 // 4 * kSelfCapacitanceFactor / 1000 pF per mm of diameter, below which it
 // goes only by rounding.
 inline constexpr double kSelfCapacitanceFactor = 13.3;
+
+// The loss in dB of an antenna of efficiency `eff` against one of
+// efficiency `reference` (the quarter-wave vertical's EFF2, for DB):
+// 4.343 ln(reference / eff). NaN unless the ratio is finite and positive.
+double db_against(double reference, double eff);
 
 // Tangent with its argument clamped from above at 1.570796 rad (just below
 // pi/2), so the result stays finite and positive for large arguments: every

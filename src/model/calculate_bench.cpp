@@ -63,14 +63,13 @@ struct CallArguments {
 
 // The arguments as calculate passes them, from the design it calculated.
 CallArguments call_arguments(const model::Design& d) {
-  const double kTwoPi = 6.283185307179586;
   const double x[3] = {d.L1 * 2000 / d.DIA1, d.L2 * 2000 / d.DIA2, d.CL / d.CD / 2};
   CallArguments a{};
   a.angles[0] = std::fmin(d.A2, 1.570796);
   a.angles[1] = d.A1;
   a.angles[2] = 2 * d.A1;
-  a.angles[3] = d.HC * kTwoPi / d.LAMBDA;
-  a.angles[4] = (d.HA - d.HC) * kTwoPi / d.LAMBDA / 2;
+  a.angles[3] = d.HC * model::kTwoPi / d.LAMBDA;
+  a.angles[4] = (d.HA - d.HC) * model::kTwoPi / d.LAMBDA / 2;
   for (int i = 0; i < 3; ++i) {
     a.logs[i] = x[i] + std::sqrt(x[i] * x[i] + 1);
     a.roots[2 * i] = x[i] * x[i] + 1;

@@ -3,6 +3,9 @@
 // loss = OMEGA PF RCOIL / 10^6; the factor 10^6 comes from uH times pF.
 #include "model/coil_impedance.h"
 
+#include <cmath>
+
+#include "model/calculate.h"
 #include "model/guarded_math.h"
 
 namespace model {
@@ -16,6 +19,13 @@ std::complex<double> coil_impedance(const Design& d) {
   const double R = quot(d.RCOIL, A);
   const double X = quot(d.OMEGA * d.UHC * B - d.OMEGA * d.PF * d.RCOIL * d.RCOIL / 1000000, A);
   return {R, X};
+}
+
+std::complex<double> coil_impedance_at(const Design& d, double f) {
+  Design coil = d;
+  coil.OMEGA = f * kTwoPi;
+  coil.RCOIL = d.RCOIL * std::sqrt(f / d.F);
+  return coil_impedance(coil);
 }
 
 }  // namespace model

@@ -18,4 +18,8 @@ namespace model {
 // (never while OMEGA, PF and RCOIL are positive) or a member it reads is NaN.
 std::complex<double> coil_impedance(const Design& d);
 
+// The same coil at f MHz (positive): OMEGA for f, and RCOIL grown with the
+// skin effect as sqrt(f / F); UHC and PF held. NaN parts as above.
+std::complex<double> coil_impedance_at(const Design& d, double f);
+
 }  // namespace model

@@ -77,5 +77,17 @@ TEST(CoilImpedance, LosslessCoil) {
   EXPECT_TRUE(std::isnan(resonant.imag()));
 }
 
+TEST(CoilImpedanceAt, AtTheDesignFrequencyIsTheDesignsOwn) {
+  const Design d = design_for(testutil::kWorkedExample);
+  const std::complex<double> z = coil_impedance_at(d, 7);
+  EXPECT_NEAR(z.real(), coil_impedance(d).real(), 1e-9);
+  EXPECT_NEAR(z.imag(), coil_impedance(d).imag(), 1e-9);
+  // The winding alone at twice the frequency, its loss sqrt(2) times.
+  Design alone = d;
+  alone.PF = 1e-12;
+  EXPECT_NEAR(coil_impedance_at(alone, 14).imag(), 2 * d.OMEGA * d.UHC, 1e-3);
+  EXPECT_NEAR(coil_impedance_at(alone, 14).real(), std::sqrt(2) * d.RCOIL, 1e-6);
+}
+
 }  // namespace
 }  // namespace model

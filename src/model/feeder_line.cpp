@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/calculate.h"
 #include "model/design.h"
 
 namespace model {
@@ -16,7 +17,6 @@ namespace {
 
 using cplx = std::complex<double>;
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kLightSpeed = 299.792458;         // m/us
 constexpr double kDbPerNeper = 8.685889638065036;  // 20 log10 e
 // Samples of the half wavelength nearest the input, and the golden-section

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "model/calculate.h"
 #include "model/guarded_math.h"
 #include "model/root_search.h"
 
@@ -16,7 +17,6 @@ namespace {
 using guarded::kUndefined;
 using guarded::root;
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kCoilReach = 4;  // a coil within UHC / 4 .. 4 UHC
 
 using cplx = std::complex<double>;

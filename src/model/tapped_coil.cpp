@@ -17,8 +17,6 @@ namespace {
 using guarded::quot;
 using guarded::root;
 
-constexpr double kTwoPi = 6.283185307179586;
-
 // The active turns' own impedance and what the shorted ones add, at f, ohm.
 struct Sections {
   std::complex<double> active;   // R + j w L of the active turns alone

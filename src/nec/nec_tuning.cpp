@@ -33,13 +33,6 @@ model::BuiltDesign coil_for_reactance(const model::BuiltDesign& d, double A) {
   return coil;
 }
 
-std::complex<double> coil_load_at(const model::Design& d, double freq) {
-  model::Design coil = d;
-  coil.OMEGA = freq * 6.283185307179586;
-  coil.RCOIL = d.RCOIL * std::sqrt(freq / d.F);
-  return model::coil_impedance(coil);
-}
-
 double rising_root(const std::function<std::vector<double>(const std::vector<double>&)>& g,
                    const std::vector<double>& scan, double near, double tolerance, int batches) {
   std::map<double, double> seen;  // x -> g(x)
@@ -134,10 +127,11 @@ TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d) {
   model::Design lossless = t.coil;
   lossless.RCOIL = 0;
   const double f_below = d.F * (1 - kQStep), f_above = d.F * (1 + kQStep);
-  const std::vector<NecResult> r = probe.run({{t.load, d.F, false},
-                                              {model::coil_impedance(lossless), d.F, true},
-                                              {coil_load_at(t.coil, f_below), f_below, false},
-                                              {coil_load_at(t.coil, f_above), f_above, false}});
+  const std::vector<NecResult> r =
+      probe.run({{t.load, d.F, false},
+                 {model::coil_impedance(lossless), d.F, true},
+                 {model::coil_impedance_at(t.coil, f_below), f_below, false},
+                 {model::coil_impedance_at(t.coil, f_above), f_above, false}});
   t.lossy = r[0];
   t.lossless = r[1];
   t.below = r[2];
@@ -150,7 +144,7 @@ TunedCoil tune_coil(NecProbe& probe, const model::BuiltDesign& d) {
 double resonant_frequency(NecProbe& probe, const model::Design& d) {
   const auto feed_reactance = [&](const std::vector<double>& fs) {
     std::vector<NecCase> cases;
-    for (double f : fs) cases.push_back({coil_load_at(d, f), f});
+    for (double f : fs) cases.push_back({model::coil_impedance_at(d, f), f});
     return feed_reactances(probe, cases);
   };
   std::vector<double> scan;

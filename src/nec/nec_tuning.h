@@ -46,11 +46,6 @@ class NecProbe {
 // calculated design `d`: UHC, N, RCOIL and the rest follow from A.
 model::BuiltDesign coil_for_reactance(const model::BuiltDesign& d, double A);
 
-// The impedance (ohm) at `freq` MHz of the coil of calculated design `d`:
-// its inductance and self-capacitance as designed, its loss resistance
-// scaled by the skin effect, sqrt(freq / F).
-std::complex<double> coil_load_at(const model::Design& d, double freq);
-
 // The value in [lo, hi] where `g`, evaluated a batch at a time, rises
 // through zero. `scan` are the first points, ascending; of the rising sign
 // changes among them the one nearest `near` is refined until |g| is below
@@ -69,7 +64,7 @@ struct TunedCoil {
   std::complex<double> load;      // ohm, its impedance at F
   NecResult lossy{}, lossless{};  // NEC-2 with that coil, with and without loss
   // NEC-2 with that coil and its loss at F (1 - kQStep) and F (1 + kQStep),
-  // the coil's load at each frequency as coil_load_at gives it.
+  // the coil's load at each frequency as model::coil_impedance_at gives it.
   NecResult below{}, above{};
   // The antenna's Q at F, the model's ground loss added: F |dZ/df| / (2 R),
   // R the feed resistance with the losses and the ground loss, dZ/df the

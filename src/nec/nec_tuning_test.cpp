@@ -98,7 +98,7 @@ TEST(NecTuning, TunesTheFakeAntennaToItsResonance) {
   double lo = 6, hi = 8;
   for (int i = 0; i < 60; ++i) {
     const double mid = (lo + hi) / 2;
-    const double g = 0.05 * (coil_load_at(d, mid).imag() - 1300) + 400 * (mid - 7);
+    const double g = 0.05 * (model::coil_impedance_at(d, mid).imag() - 1300) + 400 * (mid - 7);
     (g < 0 ? lo : hi) = mid;
   }
   EXPECT_NEAR(resonant_frequency(probe, d), lo, 1e-4);
@@ -125,18 +125,6 @@ TEST(NecTuning, TheTunedAntennasQIsTheFakes) {
   EXPECT_NEAR(t.below.feed.imag(), -t.above.feed.imag(), 0.01 * t.above.feed.imag());
   EXPECT_GT(t.above.feed.imag(), 0);
   EXPECT_LE(probe.runs(), 6);
-}
-
-TEST(NecTuning, CoilLoadAtTheDesignFrequencyIsTheModels) {
-  const model::Design d = model::design_for(testutil::kWorkedExample);
-  const std::complex<double> z = coil_load_at(d, 7);
-  EXPECT_NEAR(z.real(), model::coil_impedance(d).real(), 1e-9);
-  EXPECT_NEAR(z.imag(), model::coil_impedance(d).imag(), 1e-9);
-  // The winding alone at twice the frequency, its loss sqrt(2) times.
-  model::Design alone = d;
-  alone.PF = 1e-12;
-  EXPECT_NEAR(coil_load_at(alone, 14).imag(), 2 * d.OMEGA * d.UHC, 1e-3);
-  EXPECT_NEAR(coil_load_at(alone, 14).real(), std::sqrt(2) * d.RCOIL, 1e-6);
 }
 
 }  // namespace
