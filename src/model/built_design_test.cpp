@@ -31,11 +31,7 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 using testutil::kDesignMembers;
-
-bool same_bits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
-         (std::isnan(a) && std::isnan(b));
-}
+using testutil::same_bits;
 
 // The members that differ in their bits, by name.
 std::string differences(const Design& a, const Design& b) {

@@ -24,13 +24,9 @@ namespace model {
 namespace {
 
 using testutil::kDesignMembers;
+using testutil::same_bits;
 
 // Equal to the last bit, or both NaN.
-bool same_bits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
-         (std::isnan(a) && std::isnan(b));
-}
-
 void expect_identical(const Design& actual, const Design& expected) {
   for (const auto& m : kDesignMembers) {
     EXPECT_TRUE(same_bits(actual.*m.member, expected.*m.member))

@@ -2,6 +2,9 @@
 // two designs member by member.
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "model/design.h"
@@ -38,5 +41,11 @@ inline constexpr DesignMember kDesignMembers[] = {
 };
 static_assert(std::size(kDesignMembers) * sizeof(double) == sizeof(model::Design),
               "every member is listed");
+
+// Whether two members hold the same bits, any NaN counting as any other.
+inline bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+         (std::isnan(a) && std::isnan(b));
+}
 
 }  // namespace testutil
