@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "display/real_format.h"
+#include "model/bandwidth.h"
 #include "model/feeder_match.h"
 #include "model/feeder_response.h"
 #include "model/fixed_coil.h"
@@ -87,7 +88,7 @@ BuildSection band_section(const model::BuiltDesign& d, const ChosenBand& band,
   } else {
     two = model::response_summary(d, setup.option, setup.z0).bands[1];
   }
-  const bool covered = two.low <= band.edges.low && two.high >= band.edges.high;
+  const bool covered = model::covers(two, band.edges);
   const std::string where = feeder ? "at the rig" : "at the antenna";
   BuildSection b;
   b.key = "band";

@@ -145,13 +145,8 @@ std::string swr_words(const ResponseReport& r) {
   return r.network.name == kNoNetwork.name ? "SWR " : "Matched SWR ";
 }
 
-bool covers(const model::Band& two, const model::Band& band) {
-  return two.low <= band.low && two.high >= band.high;
-}
-
 std::string yes_no(const model::Band& two, const model::Band& band) {
-  if (!std::isfinite(two.low) || !std::isfinite(two.high)) return "no";
-  return covers(two, band) ? "yes" : "no";
+  return model::covers(two, band) ? "yes" : "no";
 }
 
 // One line of the summary, with the rig's value beside the antenna's when
@@ -270,10 +265,9 @@ nlohmann::ordered_json band_choice_json(const ResponseReport& r) {
   j["region"] = b.region == 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(b.region);
   j["low"] = b.edges.low;
   j["high"] = b.edges.high;
-  j["covered"] = std::isfinite(r.summary.bands[1].low) && covers(r.summary.bands[1], b.edges);
+  j["covered"] = model::covers(r.summary.bands[1], b.edges);
   if (r.feeder != nullptr) {
-    j["covered-at-rig"] =
-        std::isfinite(r.rig_summary.bands[1].low) && covers(r.rig_summary.bands[1], b.edges);
+    j["covered-at-rig"] = model::covers(r.rig_summary.bands[1], b.edges);
   }
   return j;
 }

@@ -35,6 +35,10 @@ double swr(std::complex<double> z, double z0) {
   return std::isless(g, 1.0) ? (1 + g) / (1 - g) : kUndefined;
 }
 
+bool covers(const Band& outer, const Band& inner) {
+  return outer.low <= inner.low && outer.high >= inner.high;
+}
+
 double width_khz(const Band& b) {
   return (b.high - b.low) * 1000;
 }

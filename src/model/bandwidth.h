@@ -32,6 +32,10 @@ struct Band {
 // (high - low) * 1000, the band's width in kHz; NaN when an edge is NaN.
 double width_khz(const Band& b);
 
+// Whether `outer` holds all of `inner` (edges included); false when an edge
+// of either is NaN.
+bool covers(const Band& outer, const Band& inner);
+
 // The band around `centre` (MHz, > 0) in which swr_at stays below `level`:
 // its edges are where the curve first reaches `level` walking down and up
 // from `centre`, each found to the last bit. The walk starts with steps of

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 namespace model {
@@ -121,6 +122,27 @@ TEST(ImpedanceQ, SeriesRlcIsOmegaLOverR) {
   }
   EXPECT_TRUE(std::isnan(impedance_q([](double) { return std::complex<double>(0, 1); }, 7)));
   EXPECT_TRUE(std::isnan(impedance_q([](double) { return std::complex<double>(50, 0); }, 0)));
+}
+
+TEST(Covers, AllOfTheInnerBandEdgesIncluded) {
+  struct Case {
+    const char* name;
+    Band outer, inner;
+    bool covered;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"wider", {6.9, 7.3}, {7.0, 7.2}, true},
+      {"the same edges", {7.0, 7.2}, {7.0, 7.2}, true},
+      {"short at the top", {6.9, 7.1}, {7.0, 7.2}, false},
+      {"short at the bottom", {7.05, 7.3}, {7.0, 7.2}, false},
+      {"no lower edge", {nan, 7.3}, {7.0, 7.2}, false},
+      {"no upper edge", {6.9, nan}, {7.0, 7.2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(covers(c.outer, c.inner), c.covered);
+  }
 }
 
 }  // namespace
