@@ -76,6 +76,13 @@ BuiltDesign evaluate_at(const BuiltDesign& d, const FixedCoil& coil, double f);
 // design.
 std::complex<double> feed_impedance(const Design& e);
 
+// `d` with F set to f and nothing recalculated: the frequency that
+// resonance and top_change_for_resonance search from or aim at.
+inline BuiltDesign aimed_at(BuiltDesign d, double f) {
+  d.F = f;
+  return d;
+}
+
 // The frequency (MHz) nearest d.F at which the antenna built with `coil` is
 // resonant: XIN zero and rising with frequency (a series resonance; never a
 // pole of XIN, where the coil is so large that the antenna is

@@ -11,12 +11,6 @@
 namespace model {
 namespace {
 
-// The design with the frequency searches start from set to f.
-BuiltDesign at(BuiltDesign d, double f) {
-  d.F = f;
-  return d;
-}
-
 // The feedpoint impedance at f with setting p.
 std::complex<double> feed_at(const RetuneSetup& s, double p, double f) {
   switch (s.by) {
@@ -46,7 +40,7 @@ double resonant_setting(const RetuneSetup& s, double f) {
     case RetuneBy::kTop:
       break;
   }
-  return top_change_for_resonance(at(s.d, f), s.option.coil);
+  return top_change_for_resonance(aimed_at(s.d, f), s.option.coil);
 }
 
 }  // namespace
@@ -63,13 +57,13 @@ Adjustment adjustment_of(const RetuneSetup& s) {
 double setting_resonance(const RetuneSetup& s, double p, double near) {
   switch (s.by) {
     case RetuneBy::kTurns:
-      return resonance(at(s.d, near), coil_with_turns(s.d, p));
+      return resonance(aimed_at(s.d, near), coil_with_turns(s.d, p));
     case RetuneBy::kTap:
-      return resonance(at(s.d, near), tapped_coil(s.d, p, near));
+      return resonance(aimed_at(s.d, near), tapped_coil(s.d, p, near));
     case RetuneBy::kTop:
       break;
   }
-  return resonance(at(with_top_change(s.d, p), near), s.option.coil);
+  return resonance(aimed_at(with_top_change(s.d, p), near), s.option.coil);
 }
 
 double own_setting(const RetuneSetup& s) {

@@ -13,12 +13,6 @@ namespace {
 
 using model::kUndefined;
 
-// `d` with the frequency the resonance search starts from set to f.
-model::BuiltDesign starting_at(model::BuiltDesign d, double f) {
-  d.F = f;
-  return d;
-}
-
 }  // namespace
 
 std::vector<BandTap> plan_band_taps(const model::BuiltDesign& d, std::span<const double> others) {
@@ -31,7 +25,7 @@ std::vector<BandTap> plan_band_taps(const model::BuiltDesign& d, std::span<const
     t.active = d.N - t.tap;
     const model::FixedCoil coil = model::tapped_coil(d, t.tap, f);
     t.inductance = coil.UHC;
-    const model::BuiltDesign start = starting_at(d, f);
+    const model::BuiltDesign start = model::aimed_at(d, f);
     t.resonance = model::resonance(start, coil);
     t.khz_per_turn = (model::resonance(start, model::tapped_coil(d, t.tap + 0.5, f)) -
                       model::resonance(start, model::tapped_coil(d, t.tap - 0.5, f))) *

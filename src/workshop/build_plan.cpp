@@ -108,12 +108,6 @@ void redesign_for_next(BuildPlan& p, const model::BuiltDesign& d, const NearestS
   p.next.turns = whole_turns(p.next_turns_exact);
 }
 
-// The design with the frequency the resonance searches aim at set to f.
-model::BuiltDesign aimed_at(model::BuiltDesign d, double f) {
-  d.F = f;
-  return d;
-}
-
 // The trimming from the coil as wound: at bias b the antenna resonates at
 // (1 + b) times the model's resonance, so the model must resonate at
 // F / (1 + b) for the antenna to resonate at F.
@@ -124,7 +118,7 @@ void expect_trimming(BuildPlan& p, const model::BuiltDesign& d, const model::Fix
     expected = p.resonance * (1 + b);
     const double aim = d.F / (1 + b);
     turns = model::turns_resonant_at(d, aim) - p.nearest.turns;
-    top = model::top_change_for_resonance(aimed_at(d, aim), coil) * 1000;
+    top = model::top_change_for_resonance(model::aimed_at(d, aim), coil) * 1000;
   };
   ends(bias.low, p.expected_low, p.turns_low, p.top_low);
   ends(bias.high, p.expected_high, p.turns_high, p.top_high);
